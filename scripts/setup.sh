@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what building and testing need, only when it is missing.
+# Quiet and fast (well under a second) when everything is already there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Debian packages, by the command or file that shows each one is present.
+need=()
+have_cmd() { command -v "$1" >/dev/null 2>&1; }
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+check_cmd() { have_cmd "$1" || need+=("$2"); }
+check_pkg() { have_pkg "$1" || need+=("$1"); }
+
+check_cmd cmake cmake
+check_cmd ninja ninja-build
+check_cmd g++ g++
+check_cmd make make
+check_pkg libgtest-dev
+check_cmd node nodejs
+check_cmd npm npm
+check_cmd chromium chromium
+check_cmd firefox-esr firefox-esr
+check_cmd x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
+check_pkg wine64
+check_cmd java default-jre-headless
+
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "setup: installing ${need[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq >/dev/null
+  "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+# Node test tools, reinstalled when the lock file is newer than what is installed.
+if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+  npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  touch node_modules
+fi
