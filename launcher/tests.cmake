@@ -1,0 +1,54 @@
+# Tests of the launcher, run on the build machine.
+
+# Unit tests: the start-up sequence against the in-memory platform, and the pure units.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+add_executable(launcher_unit_tests
+  win_path_test.cpp
+  win_quote_test.cpp
+  posix_path_test.cpp
+  program_lookup_test.cpp
+  start_up_test.cpp
+  page_test.cpp)
+target_link_libraries(launcher_unit_tests PRIVATE mp_core mp_page GTest::gtest_main)
+target_compile_definitions(launcher_unit_tests PRIVATE "MP_PAGE_FILE=\"${MP_PAGE}\"")
+gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
+
+# End to end on this machine, with a stub opener.
+if(UNIX)
+  add_test(NAME launcher.posix_e2e
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/posix_e2e_test.sh" "$<TARGET_FILE:metric-prefixes>" "${MP_PAGE}")
+  set_tests_properties(launcher.posix_e2e PROPERTIES TIMEOUT 120)
+endif()
+
+# End to end under Wine, against the real MetricPrefixes.exe from the windows preset
+# (built before this one). A missing exe fails these tests rather than skipping them.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(MP_WINDOWS_EXE "${PROJECT_SOURCE_DIR}/build/windows/launcher/MetricPrefixes.exe"
+      CACHE FILEPATH "MetricPrefixes.exe to test under Wine")
+  set(MP_WINE_TOOLS "${PROJECT_SOURCE_DIR}/build/windows/launcher/wine"
+      CACHE PATH "Folder of the Windows-side test helpers (rundll32.exe, mp-driver.exe)")
+  set(MP_WINE_DIR "/usr/lib/wine" CACHE PATH "Folder holding wine64 and wineserver")
+
+  set(_wine_test "${CMAKE_CURRENT_SOURCE_DIR}/wine/wine_e2e_test.sh")
+  set(_wine_state "${CMAKE_CURRENT_BINARY_DIR}/wine-e2e")
+  set(_wine_env
+    "MP_WINDOWS_EXE=${MP_WINDOWS_EXE}" "MP_WINE_TOOLS=${MP_WINE_TOOLS}" "MP_WINE_DIR=${MP_WINE_DIR}"
+    "MP_PAGE=${MP_PAGE}" "MP_WINE_STATE=${_wine_state}")
+  set(_wine_cases
+    plain trailing_backslash forward_slashes local_app_data_unset local_app_data_empty unicode_space
+    folder_blocked read_only hidden_longer write_error fallback_fails temp_drive_root
+    cwd_only cwd_other cwd_same_file no_current_dir no_rundll32 not_startable extra_args slow_child)
+
+  add_test(NAME launcher.wine.setup COMMAND bash "${_wine_test}" setup)
+  add_test(NAME launcher.wine.cleanup COMMAND bash "${_wine_test}" cleanup)
+  set_tests_properties(launcher.wine.setup PROPERTIES FIXTURES_SETUP mp_wine TIMEOUT 120 ENVIRONMENT "${_wine_env}")
+  set_tests_properties(launcher.wine.cleanup PROPERTIES FIXTURES_CLEANUP mp_wine TIMEOUT 60 ENVIRONMENT "${_wine_env}")
+  foreach(case IN LISTS _wine_cases)
+    add_test(NAME launcher.wine.${case} COMMAND bash "${_wine_test}" case ${case})
+    set_tests_properties(launcher.wine.${case} PROPERTIES
+      FIXTURES_REQUIRED mp_wine TIMEOUT 90 SKIP_RETURN_CODE 77 ENVIRONMENT "${_wine_env}")
+  endforeach()
+  add_test(NAME launcher.wine.pe_file COMMAND bash "${_wine_test}" pe)
+  set_tests_properties(launcher.wine.pe_file PROPERTIES TIMEOUT 30 ENVIRONMENT "${_wine_env}")
+endif()

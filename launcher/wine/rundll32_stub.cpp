@@ -1,0 +1,74 @@
+// Stands in for rundll32.exe in the end-to-end tests: records how it was started into
+// rundll32.log beside itself, instead of opening anything. When MP_STUB_WAIT names an
+// event, it then waits for that event, playing a slow opener.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+const char* handle_type(DWORD which) {
+    HANDLE h = GetStdHandle(which);
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) return "none";
+    switch (GetFileType(h)) {
+        case FILE_TYPE_CHAR: return "char";
+        case FILE_TYPE_DISK: return "disk";
+        case FILE_TYPE_PIPE: return "pipe";
+        default: return "unknown";
+    }
+}
+
+void append(const std::wstring& path, const std::string& text) {
+    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    wchar_t self[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
+    std::wstring log(self, n);
+    log = log.substr(0, log.find_last_of(L'\\') + 1) + L"rundll32.log";
+
+    std::string text = "cmdline=" + utf8(GetCommandLineW()) + "\n";
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    text += "argc=" + std::to_string(argc) + "\n";
+    for (int i = 0; i < argc; ++i) text += "argv" + std::to_string(i) + "=" + utf8(argv[i]) + "\n";
+    LocalFree(argv);
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    GetStartupInfoW(&info);
+    char line[64];
+    wsprintfA(line, "flags=0x%lx\nshow=%u\n", info.dwFlags, static_cast<unsigned>(info.wShowWindow));
+    text += line;
+    text += std::string("stdin=") + handle_type(STD_INPUT_HANDLE) + "\n";
+    text += std::string("stdout=") + handle_type(STD_OUTPUT_HANDLE) + "\n";
+    text += std::string("stderr=") + handle_type(STD_ERROR_HANDLE) + "\n";
+    append(log, text);
+
+    wchar_t event_name[256];
+    if (GetEnvironmentVariableW(L"MP_STUB_WAIT", event_name, 256) > 0) {
+        HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, event_name);
+        bool released = event && WaitForSingleObject(event, 60000) == WAIT_OBJECT_0;
+        if (event) CloseHandle(event);
+        append(log, released ? "released=1\n" : "released=0\n");
+    }
+    return 0;
+}
