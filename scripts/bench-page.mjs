@@ -1,0 +1,126 @@
+// Page benchmarks in Chromium and Firefox. Prints one JSON object on stdout:
+// { rows: [{ name, engine, value, unit, target?, met? }] }. Every figure is the median of
+// several runs; the start-up figure is a ratio to the same document without its scripts,
+// measured side by side in the same browser.
+import { mkdtempSync, writeFileSync, rmSync, readFileSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
+const PAGE = join(ROOT, 'page', 'index.html');
+const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+const LAUNCH = {
+  chromium: () => puppeteer.launch({
+    browser: 'chrome', executablePath: which('chromium'), headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--js-flags=--expose-gc'],
+  }),
+  firefox: () => puppeteer.launch({ browser: 'firefox', executablePath: which('firefox-esr'), headless: true }),
+};
+
+const RUNS = Number(process.env.BENCH_RUNS || 15);
+const dir = mkdtempSync(join(tmpdir(), 'mp-bench-'));
+const html = readFileSync(PAGE, 'utf8');
+const pageUrl = pathToFileURL(join(dir, 'page.html')).href;
+const bareUrl = pathToFileURL(join(dir, 'bare.html')).href;
+writeFileSync(join(dir, 'page.html'), html);
+// The same document with its two scripts removed: what parsing and layout alone cost.
+writeFileSync(join(dir, 'bare.html'), html.replace(/<script>[\s\S]*?<\/script>\n?/g, ''));
+
+const rows = [{ name: 'page size', engine: '-', value: statSync(PAGE).size, unit: 'bytes' }];
+
+// Time from navigation start until MP is published (the page) or until the document is parsed
+// (the script-free copy; the page publishes MP just before that point).
+async function startupMs(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'MP', {
+      configurable: true,
+      set(v) {
+        window.__ready = performance.now();
+        Object.defineProperty(window, 'MP', { value: v, writable: true, configurable: true });
+      },
+    });
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  const ms = await page.evaluate(() => window.__ready ??
+    performance.getEntriesByType('navigation')[0].domContentLoadedEventStart);
+  await page.close();
+  return ms;
+}
+
+// Mean cost of one repetition of an action inside the page, in milliseconds.
+async function perEvent(page, action, reps) {
+  return page.evaluate((src, reps) => {
+    const act = new Function('i', src);
+    for (let i = 0; i < 20; i++) act(i); // warm up
+    const t0 = performance.now();
+    for (let i = 0; i < reps; i++) act(i);
+    return (performance.now() - t0) / reps;
+  }, action, reps);
+}
+
+const ACTIONS = {
+  'converter input': [`const v = document.getElementById('cV'); v.value = String(2.5 + i);
+    v.dispatchEvent(new Event('input', { bubbles: true }));`, 1000, 0.2],
+  'newP + chk': [`document.getElementById('prNew').click(); document.getElementById('prA').value = '2.5e3';
+    document.getElementById('prChk').click();`, 1000, undefined],
+  'whole newQuiz': [`document.getElementById('quizNew').click();`, 1000, 2],
+};
+
+for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
+  const browser = await LAUNCH[engine]();
+  try {
+    const pageT = [], bareT = [];
+    for (let i = 0; i < RUNS; i++) {
+      bareT.push(await startupMs(browser, bareUrl));
+      pageT.push(await startupMs(browser, pageUrl));
+    }
+    const ratio = median(pageT) / median(bareT);
+    rows.push({ name: 'start-up, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
+
+    const page = await browser.newPage();
+    await page.goto(pageUrl + '#quiz', { waitUntil: 'load' });
+    await page.evaluate(() => { document.getElementById('pane-practice').hidden = false; });
+    for (const [name, [src, reps, target]] of Object.entries(ACTIONS)) {
+      const runs = [];
+      for (let k = 0; k < 5; k++) runs.push(await perEvent(page, src, reps));
+      const ms = median(runs);
+      rows.push({ name, engine, value: +ms.toFixed(4), unit: 'ms', ...(target ? { target: `< ${target}`, met: ms < target } : {}) });
+    }
+    await page.close();
+
+    if (engine === 'chromium') {
+      // Heap after start-up and after 1000 quizzes, each after a full collection.
+      const p = await browser.newPage();
+      await p.goto(pageUrl + '#quiz', { waitUntil: 'load' });
+      const cdp = await p.createCDPSession();
+      const heap = async () => {
+        await cdp.send('HeapProfiler.collectGarbage');
+        await cdp.send('HeapProfiler.collectGarbage');
+        return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+      };
+      const quizzes = (n) => p.evaluate((n) => { for (let i = 0; i < n; i++) document.getElementById('quizNew').click(); }, n);
+      const start = await heap();
+      // The first thousand compile code and fill caches; growth is measured over the next thousand.
+      await quizzes(1000);
+      const warm = await heap();
+      await quizzes(1000);
+      const after = await heap();
+      const growth = (after - warm) / warm;
+      rows.push({ name: 'JS heap after start-up', engine, value: Math.round(start / 1024), unit: 'KiB' });
+      rows.push({ name: 'JS heap after 1000 quizzes', engine, value: Math.round(warm / 1024), unit: 'KiB' });
+      rows.push({ name: 'JS heap after 2000 quizzes', engine, value: Math.round(after / 1024), unit: 'KiB', target: 'growth < 5%', met: growth < 0.05 });
+      await p.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+rmSync(dir, { recursive: true, force: true });
+process.stdout.write(JSON.stringify({ rows }) + '\n');
