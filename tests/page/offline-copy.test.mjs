@@ -1,0 +1,216 @@
+// The Download menu and the offline copy it saves: the copy is the page's markup as parsed before
+// any script changed it, opens on its own from disk, and reproduces itself when saved again.
+import { inBrowsers, pageTest, assert, PAGE_TEXT } from './harness.mjs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const NAME = 'QNE_Metric_Prefixes_Offline.html';
+
+// Records every activated download link and cancels the browser's own save, so that both engines
+// can be checked without writing into a downloads folder. The page's handlers run unchanged.
+const catchSaves = (page) => page.evaluate(() => {
+  window.__saves = [];
+  addEventListener('click', (e) => {
+    const a = e.target;
+    if (a instanceof HTMLAnchorElement && a.hasAttribute('download')) {
+      e.preventDefault();
+      window.__saves.push({ href: a.href, download: a.download, lastInBody: a === document.body.lastElementChild });
+    }
+  }, true);
+});
+
+// The saved files as the browser holds them: read back through their object URLs (which must
+// still be valid, as they are never revoked), as raw UTF-8 without stripping a byte-order mark.
+const saves = (page) => page.evaluate(() => Promise.all(window.__saves.map(async (s) => {
+  const res = await fetch(s.href);
+  const buf = await res.arrayBuffer();
+  return { ...s, type: res.headers.get('content-type'), text: new TextDecoder('utf-8', { ignoreBOM: true }).decode(buf) };
+})));
+
+const expected = (page) => page.evaluate(() => '<!DOCTYPE html>\n' + window.__SRC__);
+const menuHidden = (page) => page.$eval('#dlMenu', (m) => m.hidden);
+
+async function save(page) {
+  await page.click('#dlBtn');
+  await page.click('#dlOffline');
+}
+
+// The page file as a browser serialises it once parsed: bare attributes get an empty value, the
+// ladder's table gains its implied tbody, self-closed SVG shapes get end tags, whitespace that
+// the parser drops before <head> goes, and the capture ends with the behaviour script (the parser
+// had read no further). Style and script contents are left as they are.
+function asSerialised(file) {
+  const parts = file.split(/(<(?:style|script)>[\s\S]*?<\/(?:style|script)>)/);
+  const markup = (m) => m
+    .replace(/<([a-zA-Z][\w-]*)((?:\s+[^\s=>/]+(?:="[^"]*")?)*)\s*(\/?)>/g, (all, tag, attrs, selfClosed) => {
+      const a = attrs.replace(/(\s+)([^\s=>/]+)(="[^"]*")?/g, (x, sp, n, v) => `${sp}${n}${v ?? '=""'}`);
+      return selfClosed ? `<${tag}${a}></${tag}>` : `<${tag}${a}>`;
+    })
+    .replace(/<table([^>]*)>(\s*)<tr>/g, '<table$1>$2<tbody><tr>')
+    .replace(/<\/tr>(\s*)<\/table>/g, '</tr>$1</tbody></table>')
+    .replace(/<html([^>]*)>\s+<head>/, '<html$1><head>');
+  return parts.map((p, i) => (i % 2 ? p : markup(p))).join('')
+    .replace(/<\/script>\s*<\/body>\s*<\/html>\s*$/, '</script></body></html>');
+}
+
+// What the copy's markup holds, read with the browser's parser without running its scripts.
+const inspect = (page, text) => page.evaluate((t) => {
+  const d = new DOMParser().parseFromString(t, 'text/html');
+  const $ = (s) => d.querySelector(s);
+  return {
+    rows: d.querySelectorAll('#pT tr').length,
+    options: ['#cF', '#cT', '#cB'].map((s) => $(s).options.length),
+    empty: ['#cOut', '#prQ', '#prFb', '#quizBody'].map((s) => $(s).innerHTML),
+    value: $('#cV').getAttribute('value'),
+    on: [...d.querySelectorAll('.tab.on')].map((b) => b.dataset.tab),
+    hidden: [...d.querySelectorAll('[hidden]')].map((e) => e.id),
+    scripts: d.querySelectorAll('script').length,
+  };
+}, text);
+
+inBrowsers('offline copy', (ctx) => {
+  pageTest(ctx, 'the Download menu opens and closes on clicks', async ({ page }) => {
+    await catchSaves(page);
+    assert.equal(await menuHidden(page), true, 'closed at first');
+    await page.click('#dlBtn');
+    assert.equal(await menuHidden(page), false, 'one click opens it');
+    await page.click('#dlBtn');
+    assert.equal(await menuHidden(page), true, 'a second click closes it');
+
+    // any other click closes it: text, another button, the menu's own padding beside the item
+    for (const elsewhere of ['#pane-table h2', '.tab[data-tab="ladder"]', 'footer']) {
+      await page.click('#dlBtn');
+      assert.equal(await menuHidden(page), false);
+      await page.click(elsewhere);
+      assert.equal(await menuHidden(page), true, `closed by a click on ${elsewhere}`);
+    }
+    await page.click('#dlBtn');
+    const m = await page.$eval('#dlMenu', (el) => { const r = el.getBoundingClientRect(); return { x: r.left + 3, y: r.top + 3 }; });
+    await page.mouse.click(m.x, m.y);
+    assert.equal(await menuHidden(page), true, 'closed by a click inside the menu beside the item');
+    assert.equal((await saves(page)).length, 0, 'nothing saved so far');
+
+    await save(page);
+    assert.equal(await menuHidden(page), true, 'the item saves and closes the menu');
+    assert.equal((await saves(page)).length, 1, 'one file per click on the item');
+  });
+
+  pageTest(ctx, 'the saved copy is the untouched markup, whatever the user did first',
+    { hash: '#quiz' }, async ({ page }) => {
+      await catchSaves(page);
+      // change every region: a quiz answer, typed values, a practice problem
+      await page.click('.qo');
+      await page.click('.tab[data-tab="convert"]');
+      await page.$eval('#cV', (el) => { el.value = ''; });
+      await page.type('#cV', '7.25e3');
+      await page.select('#cP', '3');
+      await page.click('.tab[data-tab="practice"]');
+      await page.type('#prA', '12');
+      await page.click('#prChk');
+      await page.click('.tab[data-tab="quiz"]');
+
+      await save(page);
+      await save(page);
+      const [a, b] = await saves(page);
+      const want = await expected(page);
+      assert.ok(want.startsWith('<!DOCTYPE html>\n<html lang="en"><head>'));
+      for (const s of [a, b]) {
+        assert.equal(s.download, NAME);
+        assert.match(s.href, /^blob:/);
+        assert.equal(s.type, 'text/html');
+        assert.ok(s.lastInBody, 'the link is activated at the end of the body');
+        assert.ok(s.text === want, 'the file is the doctype line and the captured markup, without a byte-order mark');
+      }
+      assert.notEqual(a.href, b.href, 'each save makes its own object URL');
+      assert.equal(await page.$$eval('a[download]', (as) => as.length), 0, 'the link is removed again');
+
+      assert.deepEqual(await inspect(page, a.text), {
+        rows: 0,
+        options: [0, 0, 0],
+        empty: ['', '', '', ''],
+        value: '2.5',
+        on: ['table'],
+        hidden: ['dlMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
+        scripts: 2,
+      });
+      assert.equal(a.text.match(/ hidden=""/g).length, 5);
+      assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');
+      // beyond the parser's normalisations, the copy is the page file itself
+      assert.ok(a.text === asSerialised(PAGE_TEXT), 'the copy matches the page file up to serialisation');
+    });
+
+  pageTest(ctx, 'the copy opened from disk builds itself and saves an identical copy',
+    { hash: '#quiz' }, async ({ page }) => {
+      await catchSaves(page);
+      await page.click('.qo');
+      await save(page);
+      const [first] = await saves(page);
+
+      const copy = await ctx.open({ html: first.text });
+      try {
+        const state = await copy.page.evaluate(() => ({
+          hash: location.hash,
+          shown: [...document.querySelectorAll('.pane')].filter((p) => !p.hidden).map((p) => p.id),
+          on: [...document.querySelectorAll('.tab.on')].map((b) => b.dataset.tab),
+          rows: document.querySelectorAll('#pT tr').length,
+          options: ['#cF', '#cT', '#cB'].map((s) => document.querySelector(s).options.length),
+          picked: [document.querySelector('#cF').selectedOptions[0]?.textContent, document.querySelector('#cT').selectedOptions[0]?.textContent],
+          result: document.querySelector('#cOut .res')?.textContent ?? '',
+          quiz: document.querySelector('#quizBody').innerHTML,
+          mp: typeof window.MP?.open,
+        }));
+        assert.equal(state.hash, '');
+        assert.deepEqual(state.shown, ['pane-table'], 'opens on the prefix table');
+        assert.deepEqual(state.on, ['table']);
+        assert.equal(state.quiz, '', 'no quiz is made');
+        assert.ok(state.rows >= 25, `table rows: ${state.rows}`);
+        assert.deepEqual(state.options, [25, 25, 10]);
+        assert.match(state.picked[0], /kilo/);
+        assert.match(state.picked[1], /milli/);
+        assert.match(state.result, /^2\.5 km = 2\.5 × 106 mm/);
+        assert.equal(state.mp, 'function');
+
+        await catchSaves(copy.page);
+        await save(copy.page);
+        const [second] = await saves(copy.page);
+        assert.equal(second.download, NAME);
+        assert.ok(second.text === first.text, 'a copy of the copy is identical byte for byte');
+        assert.deepEqual(copy.problems, [], 'the opened copy reported problems');
+      } finally {
+        await copy.close();
+      }
+    });
+
+  // Chromium lets a test take over its downloads, so there the whole path through the browser's
+  // own download is checked: each file it writes is the copy. Files are stored under the
+  // download's id, as Chromium would otherwise save the second copy over the first.
+  if (ctx.engine === 'chromium') {
+    pageTest(ctx, 'the browser really saves the file, once per click', async ({ page }) => {
+      const dir = mkdtempSync(join(tmpdir(), 'mp-download-'));
+      const cdp = await ctx.browser.target().createCDPSession();
+      try {
+        const begun = new Map();
+        const completed = [];
+        cdp.on('Browser.downloadWillBegin', (e) => begun.set(e.guid, e.suggestedFilename));
+        cdp.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') completed.push(e.guid); });
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir, eventsEnabled: true });
+        await save(page);
+        await save(page);
+        for (let i = 0; i < 600 && completed.length < 2; i++) await sleep(100);
+        assert.equal(completed.length, 2, 'two downloads');
+        const want = Buffer.from(await expected(page), 'utf8');
+        for (const guid of completed) {
+          assert.equal(begun.get(guid), NAME);
+          assert.ok(readFileSync(join(dir, guid)).equals(want), 'the file on disk is the copy');
+        }
+        assert.equal(readdirSync(dir).length, 2);
+      } finally {
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' }).catch(() => {});
+        await cdp.detach().catch(() => {});
+        rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+});
