@@ -1,5 +1,5 @@
 # Thin front door: the real work is in CMake and scripts/.
-.PHONY: setup build test run clean
+.PHONY: setup build test run clean screenshots
 
 setup:
 	@scripts/setup.sh
@@ -15,6 +15,10 @@ test: build
 
 run: build
 	@scripts/run.sh
+
+# docs/<tab>-<width>.png of every section at 1280px and 390px, from Chromium
+screenshots: setup
+	node scripts/screenshots.mjs
 
 clean:
 	rm -rf build
