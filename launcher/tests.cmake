@@ -1,18 +1,25 @@
 # Tests of the launcher, run on the build machine.
 
 # Unit tests: the start-up sequence against the in-memory platform, and the pure units.
-find_package(GTest REQUIRED)
-include(GoogleTest)
-add_executable(launcher_unit_tests
-  win_path_test.cpp
-  win_quote_test.cpp
-  posix_path_test.cpp
-  program_lookup_test.cpp
-  start_up_test.cpp
-  page_test.cpp)
-target_link_libraries(launcher_unit_tests PRIVATE mp_core mp_page GTest::gtest_main)
-target_compile_definitions(launcher_unit_tests PRIVATE "MP_PAGE_FILE=\"${MP_PAGE}\"")
-gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
+# GoogleTest is part of the set-up on Linux; on Windows the tests are built when it is found.
+if(WIN32)
+  find_package(GTest QUIET)
+else()
+  find_package(GTest REQUIRED)
+endif()
+if(GTest_FOUND)
+  include(GoogleTest)
+  add_executable(launcher_unit_tests
+    win_path_test.cpp
+    win_quote_test.cpp
+    posix_path_test.cpp
+    program_lookup_test.cpp
+    start_up_test.cpp
+    page_test.cpp)
+  target_link_libraries(launcher_unit_tests PRIVATE mp_core mp_page GTest::gtest_main)
+  target_compile_definitions(launcher_unit_tests PRIVATE "MP_PAGE_FILE=\"${MP_PAGE}\"")
+  gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
+endif()
 
 # End to end on this machine, with a stub opener.
 if(UNIX)

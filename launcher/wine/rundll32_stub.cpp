@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -56,7 +57,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     info.cb = sizeof info;
     GetStartupInfoW(&info);
     char line[64];
-    wsprintfA(line, "flags=0x%lx\nshow=%u\n", info.dwFlags, static_cast<unsigned>(info.wShowWindow));
+    std::snprintf(line, sizeof line, "flags=0x%lx\nshow=%u\n", static_cast<unsigned long>(info.dwFlags),
+                  static_cast<unsigned>(info.wShowWindow));
     text += line;
     text += std::string("stdin=") + handle_type(STD_INPUT_HANDLE) + "\n";
     text += std::string("stdout=") + handle_type(STD_OUTPUT_HANDLE) + "\n";
