@@ -1,5 +1,5 @@
 # Thin front door: the real work is in CMake and scripts/.
-.PHONY: setup build test run clean screenshots
+.PHONY: setup build test run bench clean screenshots
 
 setup:
 	@scripts/setup.sh
@@ -15,6 +15,10 @@ test: build
 
 run: build
 	@scripts/run.sh
+
+# Speed and size figures with their targets; also written to build/bench.json
+bench: build
+	@node scripts/bench.mjs
 
 # docs/<tab>-<width>.png of every section at 1280px and 390px, from Chromium
 screenshots: setup
