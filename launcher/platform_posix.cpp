@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "posix_path.h"
+
+extern char** environ;
 
 namespace mp {
 namespace {
@@ -40,11 +42,23 @@ std::string find_on_path(const std::string& name) {
     }
 }
 
-void close_descriptors_from(int first, int limit) {
-#if defined(__linux__) && defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
-    if (::close_range(static_cast<unsigned>(first), ~0u, 0) == 0) return;
+// The opener gets no descriptor of the launcher's beyond its three standard ones, not even
+// one the launcher itself inherited without close-on-exec.
+void keep_descriptors_from_child(posix_spawn_file_actions_t& actions, short& flags) {
+#if defined(__APPLE__)
+    (void)actions;
+    flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
+    (void)flags;
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#else
+    (void)actions;
+    (void)flags;
+    struct rlimit files {};
+    int limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536 ? static_cast<int>(files.rlim_cur)
+                                                                                  : 65536;
+    for (int fd = 3; fd < limit; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 #endif
-    for (int fd = first; fd < limit; ++fd) ::close(fd);
 }
 
 }  // namespace
@@ -94,9 +108,9 @@ bool PosixPlatform::write_file(const String& path, std::span<const unsigned char
     return ::close(fd) == 0 && ok;
 }
 
-// The opener runs as a grandchild in a session of its own: the launcher reaps the
-// short-lived child at once and leaves no zombie, and the opener outlives the launcher
-// without a terminal to write to.
+// The opener runs in a session of its own, with no terminal to write to, and outlives the
+// launcher. The launcher does not wait for it: it ends at once, and the opener is then
+// reaped by the system, so no zombie is left behind.
 bool PosixPlatform::start_hidden(const String& program, const std::vector<String>& args) {
     std::string found = find_on_path(program);
     if (found.empty()) return false;
@@ -106,28 +120,27 @@ bool PosixPlatform::start_hidden(const String& program, const std::vector<String
     std::vector<char*> argv;
     for (std::string& s : strings) argv.push_back(s.data());
     argv.push_back(nullptr);
-    struct rlimit files {};
-    int limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536 ? static_cast<int>(files.rlim_cur)
-                                                                                  : 65536;
 
-    pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        ::setsid();
-        pid_t grandchild = ::fork();
-        if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
-        int in = ::open("/dev/null", O_RDONLY);
-        int out = ::open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(127);
-        close_descriptors_from(3, limit);
-        ::execv(found.c_str(), argv.data());
-        ::_exit(127);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    short flags = 0;
+#ifdef POSIX_SPAWN_SETSID
+    flags |= POSIX_SPAWN_SETSID;
+#endif
+    keep_descriptors_from_child(actions, flags);
+    bool ok = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+              posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
+              posix_spawn_file_actions_adddup2(&actions, 1, 2) == 0 && posix_spawnattr_setflags(&attributes, flags) == 0;
+    pid_t child = 0;
+    ok = ok && posix_spawn(&child, found.c_str(), &actions, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return ok;
 }
 
 }  // namespace mp
