@@ -1,5 +1,5 @@
 # Thin front door: the real work is in CMake and scripts/.
-.PHONY: setup build test run bench clean screenshots
+.PHONY: setup build test run bench dist clean screenshots
 
 setup:
 	@scripts/setup.sh
@@ -19,6 +19,10 @@ run: build
 # Speed and size figures with their targets; also written to build/bench.json
 bench: build
 	@node scripts/bench.mjs
+
+# dist/MetricPrefixes.exe, dist/QNE_Metric_Prefixes.html and dist/SHA256SUMS, reproducibly
+dist: setup
+	@scripts/dist.sh
 
 # docs/<tab>-<width>.png of every section at 1280px and 390px, from Chromium
 screenshots: setup
