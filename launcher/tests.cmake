@@ -11,6 +11,7 @@ if(GTest_FOUND)
   include(GoogleTest)
   add_executable(launcher_unit_tests
     win_path_test.cpp
+    win_path_fuzz_test.cpp
     win_quote_test.cpp
     posix_path_test.cpp
     program_lookup_test.cpp

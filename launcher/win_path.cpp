@@ -7,6 +7,8 @@ bool is_sep(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool is_drive_letter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
+bool is_drive(std::wstring_view p) { return p.size() >= 2 && is_drive_letter(p[0]) && p[1] == L':'; }
+
 // A path cut into its root and its remaining elements, with "." and ".." already applied.
 struct Split {
     std::wstring root;  // "", "\", "C:", "C:\", "\\server\share"
@@ -70,6 +72,8 @@ Split split(std::wstring_view p) {
 
 std::wstring compose(const Split& s, std::size_t count) {
     std::wstring out = s.root;
+    // A relative path's first name like "C:x" would read as a path on drive C.
+    if (out.empty() && count > 0 && is_drive(s.parts[0])) out = L".\\";
     for (std::size_t k = 0; k < count; ++k) {
         if ((k == 0 && s.unc) || k > 0) out += L'\\';
         out += s.parts[k];
@@ -81,13 +85,20 @@ std::wstring compose(const Split& s, std::size_t count) {
 
 // Joining is done on text alone: forward slashes become backslashes, repeated separators
 // collapse, "." disappears, ".." removes the element before it. A trailing separator is
-// dropped unless it is part of the root ("C:\", "\").
+// dropped unless it is part of the root ("C:\", "\"). The first element alone decides what
+// the path is anchored to: "\" then "x" is "\x", not the UNC path "\\x", and "C:" then "x"
+// is "C:x", relative to the current folder on C:.
 std::wstring join(const std::vector<std::wstring>& elements) {
     std::wstring joined;
     for (const std::wstring& e : elements) {
         if (e.empty()) continue;
-        if (!joined.empty()) joined += L'\\';
-        joined += e;
+        std::wstring_view rest = e;
+        if (!joined.empty() && (is_sep(joined.back()) || (joined.size() == 2 && is_drive(joined)))) {
+            while (!rest.empty() && is_sep(rest.front())) rest.remove_prefix(1);
+        } else if (!joined.empty()) {
+            joined += L'\\';
+        }
+        joined += rest;
     }
     if (joined.empty()) return joined;
     Split s = split(joined);

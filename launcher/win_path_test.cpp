@@ -41,6 +41,14 @@ TEST(WinPathJoin, NormalisesByTextAlone) {
         {{L"..\\a", L"b"}, L"..\\a\\b"},
         {{L"a\\..\\..\\b"}, L"..\\b"},
         {{L"C:a\\..\\..\\b"}, L"C:..\\b"},
+        // the first element decides the anchor: no UNC path from "\", no root from "C:"
+        {{L"\\", L"Quenlar"}, L"\\Quenlar"},
+        {{L"/", L"\\x"}, L"\\x"},
+        {{L"C:", L"x"}, L"C:x"},
+        {{L"C:", L"\\x"}, L"C:x"},
+        {{L"\\\\", L"server", L"share", L".."}, L"\\\\server\\share"},
+        // a relative name that looks like a drive stays relative
+        {{L"a\\..\\C:\\x"}, L".\\C:\\x"},
     };
     for (const JoinCase& c : cases) {
         EXPECT_EQ(join(c.elements), c.expected) << "first element: " << testing::PrintToString(c.elements[0]);
