@@ -46,7 +46,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(_wine_cases
     plain trailing_backslash forward_slashes local_app_data_unset local_app_data_empty unicode_space
     folder_blocked read_only hidden_longer write_error fallback_fails temp_drive_root
-    cwd_only cwd_other cwd_same_file no_current_dir no_rundll32 not_startable extra_args slow_child)
+    cwd_only cwd_other cwd_same_file no_current_dir no_rundll32 not_startable extra_args slow_child
+    quote_round_trip)
 
   add_test(NAME launcher.wine.setup COMMAND bash "${_wine_test}" setup)
   add_test(NAME launcher.wine.cleanup COMMAND bash "${_wine_test}" cleanup)

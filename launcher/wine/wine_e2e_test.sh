@@ -29,7 +29,7 @@ export WINEDEBUG=-all
 require_builds() {
   [ -f "$MP_WINDOWS_EXE" ] || fail "$MP_WINDOWS_EXE is missing: build the windows preset first (make build)"
   local tool
-  for tool in rundll32.exe mp-driver.exe; do
+  for tool in rundll32.exe mp-driver.exe quote-round-trip.exe; do
     [ -f "$MP_WINE_TOOLS/$tool" ] || fail "$MP_WINE_TOOLS/$tool is missing: build the windows preset first"
   done
   [ -x "$wine64" ] && [ -x "$wineserver" ] || fail "wine64 not found in $MP_WINE_DIR (apt-get install wine64)"
@@ -322,6 +322,19 @@ case_slow_child() {
   env_lines+=("MP_STUB_WAIT=$release")
   case_plain
   grep -q '^released=1$' "$dir/bin/rundll32.log" || fail "the slow child was not released"
+}
+
+case_quote_round_trip() {
+  # The launcher's quoting of hundreds of generated arguments, read back by the stub's
+  # CommandLineToArgvW in child processes (and by the same call in the checker itself).
+  cp "$MP_WINE_TOOLS/quote-round-trip.exe" "$dir/"
+  local status=0
+  (cd "$dir" && "$wine64" "$win\\quote-round-trip.exe" "$win\\bin\\rundll32.exe" "$win\\quote.txt" \
+    >"$dir/wine.out" 2>&1 </dev/null) || status=$?
+  [ -f "$dir/quote.txt" ] || fail "no report (exit status $status): $(cat "$dir/wine.out")"
+  cat "$dir/quote.txt"
+  [ "$status" -eq 0 ] || fail "arguments changed on the way (exit status $status)"
+  grep -q '^children=[1-9]' "$dir/quote.txt" || fail "no child process was checked"
 }
 
 do_case() {
