@@ -4,6 +4,8 @@
 // and every result is checked against what a normalised path must look like.
 #include "win_path.h"
 
+#include "test_draws.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,18 +14,6 @@
 
 namespace mp::win {
 namespace {
-
-// splitmix64: small, and the same sequence on every compiler and library.
-struct Draws {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
-};
 
 const std::wstring kPieces[] = {
     L"\\", L"/", L"\\\\", L".", L"..", L"C:", L"c:", L"Z:", L":", L"\\\\server\\share", L"//srv/sh",

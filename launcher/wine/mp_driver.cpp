@@ -18,37 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "tool_io.h"
+
 namespace {
+
+using namespace mp::tool;
 
 // Bounds that only a hang reaches; they keep a broken launcher from stalling the tests.
 constexpr DWORD kLauncherBoundMs = 20000;
 constexpr DWORD kJobBoundMs = 30000;
-
-std::wstring wide(const std::string& text) {
-    if (text.empty()) return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
-}
-
-bool read_file(const std::wstring& path, std::string& out) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    char buffer[4096];
-    DWORD n = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) out.append(buffer, n);
-    CloseHandle(h);
-    return true;
-}
-
-bool write_file(const std::wstring& path, const std::string& text) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    return CloseHandle(h) && ok;
-}
 
 std::wstring quoted(const std::wstring& arg) { return L"\"" + arg + L"\""; }
 

@@ -21,9 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "test_draws.h"
+#include "tool_io.h"
 #include "win_quote.h"
 
 namespace {
+
+using mp::Draws;
+using namespace mp::tool;
 
 constexpr int kGenerated = 600;
 constexpr std::size_t kPerChild = 50;
@@ -42,17 +47,6 @@ const wchar_t* const kFixed[] = {
     L"\U0001F600 \U0001F600", L"\t\"\\ ",
 };
 
-struct Draws {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
-};
-
 std::vector<std::wstring> arguments() {
     std::vector<std::wstring> out(std::begin(kFixed), std::end(kFixed));
     Draws d{0x5eed};
@@ -61,22 +55,6 @@ std::vector<std::wstring> arguments() {
         for (std::size_t n = d.below(9); n > 0; --n) a += kPieces[d.below(std::size(kPieces))];
         out.push_back(a);
     }
-    return out;
-}
-
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::wstring wide(const std::string& text) {
-    if (text.empty()) return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
     return out;
 }
 
@@ -89,24 +67,6 @@ std::string units(const std::wstring& text) {
         out += unit;
     }
     return out + " ]";
-}
-
-bool read_file(const std::wstring& path, std::string& out) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    char buffer[4096];
-    DWORD n = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) out.append(buffer, n);
-    CloseHandle(h);
-    return true;
-}
-
-bool write_file(const std::wstring& path, const std::string& text) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    return CloseHandle(h) && ok;
 }
 
 struct Report {

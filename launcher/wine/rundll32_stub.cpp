@@ -10,15 +10,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tool_io.h"
+
 namespace {
 
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+using mp::tool::utf8;
 
 const char* handle_type(DWORD which) {
     HANDLE h = GetStdHandle(which);
