@@ -5,7 +5,7 @@
 import { describe, before, after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, copyFileSync, rmSync, readFileSync } from 'node:fs';
+import { mkdtempSync, copyFileSync, rmSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -58,7 +58,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html } = {}) 
   const dir = mkdtempSync(join(tmpdir(), 'mp-page-'));
   const file = join(dir, 'index.html');
   if (html === undefined) copyFileSync(PAGE, file);
-  else (await import('node:fs')).writeFileSync(file, html);
+  else writeFileSync(file, html);
   const base = pathToFileURL(file).href;
   const page = await ctx.browser.newPage();
   if (viewport) await page.setViewport(viewport);
