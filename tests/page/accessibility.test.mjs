@@ -1,6 +1,7 @@
-// Accessibility audit with axe-core of every pane and of the quiz's question and answered states.
-// The few findings that the page's fixed design causes are listed in the README's accessibility
-// section and named here, so that any new finding fails.
+// Accessibility audit with axe-core of every pane and of the quiz's question and answered states,
+// and what assistive technology is told: names, states, descriptions and live regions.
+// The few findings that the page's fixed design causes are listed in docs/accessibility.md and
+// named here, so that any new finding fails.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { inBrowsers, pageTest, assert } from './harness.mjs';
@@ -13,12 +14,18 @@ const KNOWN = {
   'color-contrast': ['.brand', '.mark'],
 };
 
-async function audit(page) {
+// The rule sets of WCAG 2.0, 2.1 and 2.2, levels A and AA.
+const WCAG = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+
+// Violations of axe's default rules (or only of the rules carrying one of `tags`), less the known.
+async function audit(page, tags) {
   await page.evaluate(AXE);
-  const violations = await page.evaluate(async () => {
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+  const violations = await page.evaluate(async (only) => {
+    const opts = { resultTypes: ['violations'] };
+    if (only) opts.runOnly = { type: 'tag', values: only };
+    const res = await window.axe.run(document, opts);
     return res.violations.map((v) => ({ id: v.id, impact: v.impact, targets: v.nodes.map((n) => n.target.join(' ')) }));
-  });
+  }, tags);
   return violations
     .map((v) => ({ ...v, targets: v.targets.filter((t) => !(KNOWN[v.id] || []).some((k) => t.includes(k))) }))
     .filter((v) => v.targets.length > 0);
@@ -47,5 +54,190 @@ inBrowsers('accessibility', (ctx) => {
   pageTest(ctx, 'the open Download menu has no avoidable violations', async ({ page }) => {
     await page.click('#dlBtn');
     assert.deepEqual(await audit(page), []);
+  });
+});
+
+// Sets the value box's text as typed, one input event per character.
+async function typeInto(page, sel, text) {
+  await page.$eval(sel, (e) => { e.value = ''; });
+  await page.type(sel, text);
+}
+
+// Answers every question with its first option, up to the score screen.
+async function finishQuiz(page) {
+  for (let i = 0; i < 12; i++) {
+    await page.click('.qo');
+    await page.click('.qfb .btn');
+  }
+}
+
+// A draw this close to 1 keeps every shuffle in order: the quiz's right option comes first,
+// so a click on the second marks a wrong choice next to the right answer.
+const LAST = [0.9999];
+
+// The states to audit: each pane, and the states that add content or open something.
+const STATES = [
+  ['prefix table', {}],
+  ['converter', { hash: '#convert' }],
+  ['converter error', { hash: '#convert' }, (page) => typeInto(page, '#cV', 'abc')],
+  ['ladder', { hash: '#ladder' }],
+  ['practice feedback', { hash: '#practice' }, async (page) => { await page.type('#prA', '1'); await page.click('#prChk'); }],
+  ['quiz question', { hash: '#quiz', random: LAST }],
+  ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
+  ['quiz score', { hash: '#quiz', random: LAST }, finishQuiz],
+  ['open Download menu', {}, (page) => page.click('#dlBtn')],
+];
+
+inBrowsers('WCAG 2.2 A and AA', (ctx) => {
+  for (const width of [1280, 390]) {
+    for (const [name, opts, act] of STATES) {
+      pageTest(ctx, `${name} at ${width}px: no avoidable violation`, { ...opts, viewport: { width, height: 800 } },
+        async ({ page }) => {
+          if (act) await act(page);
+          assert.deepEqual(await audit(page, WCAG), []);
+        });
+    }
+  }
+});
+
+// Chromium's accessibility tree for one element: role, name, description, whether it is left
+// out, and its properties (live, expanded, disabled, ...).
+async function axNode(page, sel) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: sel });
+    assert.ok(nodeId, `no element ${sel}`);
+    const { nodes: [n] } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    const props = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+    return { role: n.role?.value, name: n.name?.value, description: n.description?.value, ignored: n.ignored, ...props };
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// The text Chromium exposes inside one element, in order, generated text included: read from
+// one snapshot of the whole tree, so that nothing changes under the walk.
+async function axText(page, sel) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: sel });
+    const { node: { backendNodeId } } = await cdp.send('DOM.describeNode', { nodeId });
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const walk = (n) => (n.role?.value === 'StaticText' ? n.name.value
+      : (n.childIds || []).map((id) => walk(byId.get(id))).join(''));
+    const start = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+    assert.ok(start, `${sel} is not in the accessibility tree`);
+    return walk(start);
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// The element at `sel` must be among those that the browser's accessibility tree names `name`
+// (an ARIA query, answered by each engine from its own tree).
+async function namedAs(page, name, sel) {
+  const found = await page.$$(`::-p-aria(${name})`);
+  const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
+  assert.ok(hits.includes(true), `${sel} is not named "${name}" (${found.length} other elements are)`);
+}
+
+// [what, page options, set-up, [selector, expected name (both engines), expected Chromium node]]
+const AX = [
+  ['converter', { hash: '#convert' }, null, [
+    ['#cSw', 'Swap prefixes', { role: 'button', description: 'Swap' }],
+    ['#pane-convert .ctl > span', null, { ignored: true }],
+    ['#cOut', null, { live: 'polite', relevant: 'additions text' }],
+    ['#cOut ol', null, { role: 'list' }],
+  ]],
+  ['practice', { hash: '#practice' }, null, [
+    ['#prA', 'Your answer', { role: 'textbox', description: (page) => page.$eval('#prQ', (q) => q.textContent) }],
+    ['#prFb', null, { live: 'polite' }],
+  ]],
+  ['table and ladder', {}, null, [
+    ['#pane-table [role="region"]', 'Prefix table', { role: 'region' }],
+    ['#dlBtn', 'Download ▾', { role: 'button', expanded: false }],
+    ['svg.ladder', null, { role: 'image', name: 'Metric ladder from kilo down to milli',
+      description: (page) => page.$eval('svg.ladder', (g) => g.getAttribute('aria-description')) }, 'ladder'],
+  ]],
+  ['open menu', {}, (page) => page.click('#dlBtn'), [
+    ['#dlBtn', 'Download ▾', { expanded: true }],
+  ]],
+  ['answered quiz', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'), [
+    ['#quizBody', null, { live: 'polite' }],
+    ['.qo.ok', '10⁻³⁰ (correct answer)', { role: 'button', disabled: true }],
+    ['.qo.bad', '10³⁰ (your answer, not correct)', { role: 'button', disabled: true }],
+    ['.qfb .btn', 'Next question →', { focused: true }],
+  ]],
+  // The third question of this quiz converts 8.0 GHz; its right answer is 8.0 × 10<sup>3</sup>.
+  ['a conversion question', { hash: '#quiz', random: LAST }, async (page) => {
+    for (let i = 0; i < 2; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
+  }, [
+    ['.qo:first-child', '8.0 × 10 to the power 3', { role: 'button' }],
+    ['.qq', null, { role: 'heading', focused: true }],
+  ]],
+];
+
+inBrowsers('what assistive technology is told', (ctx) => {
+  for (const [what, opts, act, rows] of AX) {
+    pageTest(ctx, `names, states, descriptions and live regions: ${what}`, opts, async ({ page }) => {
+      if (act) await act(page);
+      for (const [sel, name, node, tab] of rows) {
+        if (tab) await page.evaluate((k) => MP.open(k), tab);
+        if (name) await namedAs(page, name, sel);
+        if (ctx.engine !== 'chromium') continue;
+        const got = await axNode(page, sel);
+        for (const [key, want] of Object.entries(node)) {
+          const value = typeof want === 'function' ? await want(page) : want;
+          assert.equal(got[key], value, `${sel}: ${key}`);
+        }
+      }
+    });
+  }
+
+  pageTest(ctx, 'raised exponents are read as powers, in results, steps, feedback and the table note', { hash: '#convert' },
+    async ({ page }) => {
+      if (ctx.engine !== 'chromium') return; // the text runs are read from Chromium's tree
+      assert.equal(await axText(page, '#cOut .res'), '2.5 km = 2.5 × 10 to the power 6 mm');
+      assert.equal(await axText(page, '#cOut li:last-child'), 'Answer: 2.5 × 10 to the power 6 mm.');
+      await typeInto(page, '#cV', '3');
+      await page.select('#cF', '24');
+      assert.equal(await axText(page, '#cOut .res'), '3 qm = 3 × 10 to the power -27 mm');
+      await page.evaluate(() => MP.open('table'));
+      assert.match(await axText(page, '#pane-table p.small'), /beyond 10 to the power ±12 are/);
+    });
+
+  // The document stays the only record of the open pane; the current tab and the menu's state
+  // follow every way of changing them.
+  pageTest(ctx, 'the current tab and the menu state stay in step', async ({ page }) => {
+    const state = () => page.evaluate(() => ({
+      current: [...document.querySelectorAll('.tab')].filter((t) => t.hasAttribute('aria-current'))
+        .map((t) => `${t.dataset.tab}=${t.getAttribute('aria-current')}`),
+      on: [...document.querySelectorAll('.tab.on')].map((t) => t.dataset.tab),
+      expanded: document.querySelector('#dlBtn').getAttribute('aria-expanded'),
+      controls: document.querySelector('#dlBtn').getAttribute('aria-controls'),
+      hidden: document.querySelector('#dlMenu').hidden,
+    }));
+    assert.deepEqual(await state(), { current: ['table=page'], on: ['table'], expanded: 'false', controls: 'dlMenu', hidden: true });
+    await page.click('.tab[data-tab="ladder"]');
+    assert.deepEqual((await state()).current, ['ladder=page']);
+    await page.evaluate(() => { location.hash = '#quiz'; });
+    await page.waitForFunction(() => document.querySelector('.tab.on')?.dataset.tab === 'quiz');
+    assert.deepEqual((await state()).current, ['quiz=page']);
+    await page.evaluate(() => MP.open('nothing'));
+    assert.deepEqual((await state()).current, []);
+    await page.evaluate(() => MP.open('convert'));
+    assert.deepEqual((await state()).current, ['convert=page']);
+
+    const menu = async () => { const s = await state(); return [s.expanded, s.hidden]; };
+    await page.click('#dlBtn');
+    assert.deepEqual(await menu(), ['true', false]);
+    await page.click('#dlBtn');
+    assert.deepEqual(await menu(), ['false', true]);
+    await page.click('#dlBtn');
+    await page.click('main');
+    assert.deepEqual(await menu(), ['false', true]);
   });
 });

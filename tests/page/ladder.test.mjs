@@ -52,12 +52,19 @@ const readDiagram = (page) => page.evaluate(() => {
   };
 });
 
+// The diagram's longer text alternative: every rung, and the rule for going up and down.
+const LADDER_DESCRIPTION = 'Seven steps, left to right and each ten times smaller than the one before: ' +
+  'kilo (k), 10 to the power 3; hecto (h), 10 to the power 2; deca (da), 10 to the power 1; the base unit (m, g, L), 1; ' +
+  'deci (d), 10 to the power minus 1; centi (c), 10 to the power minus 2; milli (m), 10 to the power minus 3. ' +
+  'Down a step: multiply by 10 (decimal point right). Up a step: divide by 10 (decimal point left).';
+
 inBrowsers('metric ladder pane', (ctx) => {
   pageTest(ctx, 'the diagram draws seven rungs and two captions with their exact geometry', async ({ page }) => {
     const d = await readDiagram(page);
     assert.equal(d.count, 1);
     assert.deepEqual(d.svg, {
       class: 'ladder', viewBox: '0 0 760 380', role: 'img', 'aria-label': 'Metric ladder from kilo down to milli',
+      'aria-description': LADDER_DESCRIPTION,
     });
     assert.deepEqual(d.children.map((c) => c.tag),
       [...RUNGS.flatMap(() => ['rect', 'text', 'text', 'text']), 'text', 'text']);

@@ -183,7 +183,7 @@ inBrowsers('quiz flow', (ctx) => {
       assert.deepEqual(before.options.map((o) => o.html), options);
       assert.equal(s.progress, `Question ${k} of 12 · Score ${k - 1}`);
       assert.deepEqual(s.options.map((o) => [o.cls, o.disabled]), [['qo ok', true], ['qo', true], ['qo', true], ['qo', true]]);
-      assert.equal(s.feedback, `<p class="okt"><b>Correct.</b> ${why}</p><button class="btn pri">${nextText(k)}</button>`);
+      assert.equal(s.feedback, `<p class="okt"><b>Correct.</b> ${why}</p><button class="btn pri" aria-live="off">${nextText(k)}</button>`);
       await next(page);
     }
     const end = await screen(page);
@@ -199,7 +199,7 @@ inBrowsers('quiz flow', (ctx) => {
       const { before, after: s } = await answer(page, 3);
       assertOpen(before, k, 0);
       assert.deepEqual(s.options.map((o) => [o.cls, o.disabled]), [['qo ok', true], ['qo', true], ['qo', true], ['qo bad', true]]);
-      assert.equal(s.feedback, `<p class="badt"><b>Not quite.</b> ${why}</p><button class="btn pri">${nextText(k)}</button>`);
+      assert.equal(s.feedback, `<p class="badt"><b>Not quite.</b> ${why}</p><button class="btn pri" aria-live="off">${nextText(k)}</button>`);
       await next(page);
     }
     assert.equal((await screen(page)).score, 'Score: 0 / 12');
