@@ -40,6 +40,7 @@ public:
     std::map<String, Node> files;  // every existing file and directory by its full path
     std::set<String> refuse_dirs;  // directories whose creation is refused
     std::set<String> write_errors; // files whose write fails half-way, leaving them empty
+    std::map<String, String> opener_forms;  // paths that the opener is handed in another form
     bool can_start = true;
     std::vector<Started> started;
 
@@ -84,6 +85,11 @@ public:
         if (write_errors.count(path)) return false;
         node.content.assign(bytes.begin(), bytes.end());
         return true;
+    }
+
+    String opener_path(const String& path) override {
+        auto it = opener_forms.find(path);
+        return it == opener_forms.end() ? path : it->second;
     }
 
     bool start_hidden(const String& program, const std::vector<String>& args) override {

@@ -26,6 +26,9 @@ public:
     virtual bool make_dirs(const String& path, unsigned mode) = 0;
     /// Replaces a file's content with the bytes, reusing an existing file; any failed step fails.
     virtual bool write_file(const String& path, std::span<const unsigned char> bytes, unsigned mode) = 0;
+    /// The form of an existing file's path to hand to the opener: one that the opener reads
+    /// back as that same file.
+    virtual String opener_path(const String& path) = 0;
     /// Starts a program with the arguments (not counting its name), hidden, without waiting.
     virtual bool start_hidden(const String& program, const std::vector<String>& args) = 0;
 };

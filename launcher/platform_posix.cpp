@@ -108,6 +108,9 @@ bool PosixPlatform::write_file(const String& path, std::span<const unsigned char
     return ::close(fd) == 0 && ok;
 }
 
+// xdg-open and open take any bytes as a path.
+std::string PosixPlatform::opener_path(const String& path) { return path; }
+
 // The opener runs in a session of its own, with no terminal to write to, and outlives the
 // launcher. The launcher does not wait for it: it ends at once, and the opener is then
 // reaped by the system, so no zombie is left behind.

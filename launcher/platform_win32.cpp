@@ -71,6 +71,46 @@ std::wstring current_dir() {
     return dir;
 }
 
+// The text in the ANSI code page without best-fit look-alikes, or nothing. A UTF-8 ANSI
+// code page (a Windows 10 option) holds every character, and the call fails there when
+// given the flag or asked about a default; the way back still catches a lone surrogate.
+std::optional<std::string> to_ansi(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    bool utf8 = GetACP() == CP_UTF8;
+    DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL used_default = FALSE;
+    BOOL* ask = utf8 ? nullptr : &used_default;
+    int size = static_cast<int>(text.size());
+    int n = WideCharToMultiByte(CP_ACP, flags, text.data(), size, nullptr, 0, nullptr, ask);
+    if (n <= 0 || used_default) return std::nullopt;
+    std::string out(static_cast<std::size_t>(n), '\0');
+    n = WideCharToMultiByte(CP_ACP, flags, text.data(), size, out.data(), n, nullptr, ask);
+    if (n <= 0 || used_default) return std::nullopt;
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::wstring from_ansi(const std::string& text) {
+    if (text.empty()) return {};
+    int size = static_cast<int>(text.size());
+    int n = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    n = MultiByteToWideChar(CP_ACP, 0, text.data(), size, out.data(), n);
+    out.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return out;
+}
+
+std::optional<std::wstring> short_path(const std::wstring& path) {
+    DWORD n = GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (n == 0) return std::nullopt;
+    std::wstring out(n, L'\0');
+    n = GetShortPathNameW(path.c_str(), out.data(), n);
+    if (n == 0 || n >= out.size()) return std::nullopt;
+    out.resize(n);
+    return out;
+}
+
 // Closes a handle when it goes out of scope.
 struct Handle {
     HANDLE h = INVALID_HANDLE_VALUE;
@@ -130,6 +170,13 @@ bool Win32Platform::write_file(const String& path, std::span<const unsigned char
         done += written;
     }
     return CloseHandle(h) && ok;
+}
+
+// rundll32 finds no Unicode entry in url.dll, so it hands FileProtocolHandler its command
+// line converted to the ANSI code page, where a character the code page lacks becomes "?"
+// or a look-alike and the shell finds no such file.
+std::wstring Win32Platform::opener_path(const String& path) {
+    return win::ansi_safe_path(path, {to_ansi, from_ansi, short_path});
 }
 
 bool Win32Platform::start_hidden(const String& program, const std::vector<String>& args) {

@@ -12,6 +12,7 @@ public:
     String join(const std::vector<String>& elements) override;
     bool make_dirs(const String& path, unsigned mode) override;
     bool write_file(const String& path, std::span<const unsigned char> bytes, unsigned mode) override;
+    String opener_path(const String& path) override;
     bool start_hidden(const String& program, const std::vector<String>& args) override;
 };
 

@@ -61,7 +61,7 @@ void run_start_up(BasicPlatform<Char>& platform, const Conventions& conventions,
 
     std::vector<String> args;
     for (const std::string& a : conventions.opener_args) args.push_back(text<Char>(a));
-    args.push_back(opened);
+    args.push_back(platform.opener_path(opened));
     platform.start_hidden(text<Char>(conventions.opener), args);
 }
 

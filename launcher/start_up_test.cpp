@@ -116,6 +116,25 @@ TEST(StartUp, HandlesEveryFailurePoint) {
     }
 }
 
+TEST(StartUp, HandsTheOpenerThePlatformsFormOfTheOpenedPath) {
+    const std::wstring page_form = L"C:\\Users\\ZOM~1\\AppData\\Local\\Quenlar\\METRIC~1\\QNE_ME~1.HTM";
+    const std::wstring fallback_form = L"C:\\Users\\ZOM~1\\AppData\\Local\\Temp\\QNE_ME~1.HTM";
+    for (bool page_written : {true, false}) {
+        SCOPED_TRACE(page_written ? "page path" : "fallback path");
+        WinFake fake = machine();
+        fake.opener_forms = {{kPagePath, page_form}, {kFallback, fallback_form}};
+        if (!page_written) fake.write_errors.insert(kPagePath);
+        run_start_up(fake, windows_conventions(), kPage);
+
+        const std::wstring& written = page_written ? kPagePath : kFallback;
+        ASSERT_NE(fake.file(written), nullptr);
+        EXPECT_EQ(fake.file(written)->content, kPageBytes);
+        ASSERT_EQ(fake.started.size(), 1u);
+        EXPECT_EQ(fake.started[0].args, (std::vector<std::wstring>{L"url.dll,FileProtocolHandler",
+                                                                    page_written ? page_form : fallback_form}));
+    }
+}
+
 TEST(StartUp, PosixBaseDirectories) {
     using PosixFake = FakePlatform<char>;
 #ifdef __APPLE__

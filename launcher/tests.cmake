@@ -35,7 +35,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(MP_WINDOWS_EXE "${PROJECT_SOURCE_DIR}/build/windows/launcher/MetricPrefixes.exe"
       CACHE FILEPATH "MetricPrefixes.exe to test under Wine")
   set(MP_WINE_TOOLS "${PROJECT_SOURCE_DIR}/build/windows/launcher/wine"
-      CACHE PATH "Folder of the Windows-side test helpers (rundll32.exe, mp-driver.exe)")
+      CACHE PATH "Folder of the Windows-side test helpers (rundll32.exe, browser.exe, mp-driver.exe)")
   set(MP_WINE_DIR "/usr/lib/wine" CACHE PATH "Folder holding wine64 and wineserver")
 
   set(_wine_test "${CMAKE_CURRENT_SOURCE_DIR}/wine/wine_e2e_test.sh")
@@ -44,10 +44,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     "MP_WINDOWS_EXE=${MP_WINDOWS_EXE}" "MP_WINE_TOOLS=${MP_WINE_TOOLS}" "MP_WINE_DIR=${MP_WINE_DIR}"
     "MP_PAGE=${MP_PAGE}" "MP_WINE_STATE=${_wine_state}")
   set(_wine_cases
-    plain trailing_backslash forward_slashes local_app_data_unset local_app_data_empty unicode_space
+    plain trailing_backslash forward_slashes local_app_data_unset local_app_data_empty ansi_space unicode_space
     folder_blocked read_only hidden_longer write_error fallback_fails temp_drive_root
     cwd_only cwd_other cwd_same_file no_current_dir no_rundll32 not_startable extra_args slow_child
-    quote_round_trip)
+    quote_round_trip real_shell)
 
   add_test(NAME launcher.wine.setup COMMAND bash "${_wine_test}" setup)
   add_test(NAME launcher.wine.cleanup COMMAND bash "${_wine_test}" cleanup)

@@ -33,4 +33,21 @@ std::wstring command_line(const std::vector<std::wstring>& args) {
     return out;
 }
 
+namespace {
+
+bool survives(const std::wstring& text, const AnsiProbe& probe) {
+    // Checking the way back too catches a look-alike that the conversion let through.
+    std::optional<std::string> narrow = probe.narrow(text);
+    return narrow && probe.widen(*narrow) == text;
+}
+
+}  // namespace
+
+std::wstring ansi_safe_path(const std::wstring& path, const AnsiProbe& probe) {
+    if (survives(path, probe)) return path;
+    std::optional<std::wstring> short_form = probe.short_path(path);
+    if (short_form && survives(*short_form, probe)) return *short_form;
+    return path;
+}
+
 }  // namespace mp::win

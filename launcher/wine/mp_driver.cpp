@@ -9,6 +9,13 @@
 //     writes exit=, ended_before_release= and all_done= to the result file.
 //   mp-driver.exe attrib <out file> <path> [+h] [+r] [-r]
 //     Changes the file's attributes and writes hidden= and readonly= to the out file.
+//   mp-driver.exe short <out file> <path>
+//     Writes short= with the short (8.3) form of the path to the out file.
+//   mp-driver.exe desktop <ready file>
+//     Keeps the desktop up until the Wine session ends, as the user's shell keeps it on
+//     Windows; writes desktop=1 to the ready file once it is there. Otherwise the first
+//     process that needs it (rundll32 in the shell's open) starts Wine's explorer.exe, which
+//     takes seconds and stays in the launcher's job.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -115,6 +122,18 @@ int attrib(const std::wstring& out, const std::wstring& path, const std::vector<
                : 2;
 }
 
+int short_form(const std::wstring& out, const std::wstring& path) {
+    wchar_t buffer[MAX_PATH * 4];
+    DWORD n = GetShortPathNameW(path.c_str(), buffer, MAX_PATH * 4);
+    if (n == 0 || n >= MAX_PATH * 4) return 2;
+    return write_file(out, "short=" + utf8(std::wstring(buffer, n)) + "\n") ? 0 : 2;
+}
+
+[[noreturn]] void hold_desktop(const std::wstring& ready) {
+    if (GetDesktopWindow()) write_file(ready, "desktop=1\n");
+    for (;;) Sleep(INFINITE);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -126,5 +145,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (args.size() >= 4 && args[1] == L"attrib") {
         return attrib(args[2], args[3], std::vector<std::wstring>(args.begin() + 4, args.end()));
     }
+    if (args.size() == 4 && args[1] == L"short") return short_form(args[2], args[3]);
+    if (args.size() == 3 && args[1] == L"desktop") hold_desktop(args[2]);
     return 2;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using mp::tool::utf8;
+using namespace mp::tool;
 
 const char* handle_type(DWORD which) {
     HANDLE h = GetStdHandle(which);
@@ -27,21 +27,10 @@ const char* handle_type(DWORD which) {
     }
 }
 
-void append(const std::wstring& path, const std::string& text) {
-    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(h);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    wchar_t self[MAX_PATH * 4];
-    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
-    std::wstring log(self, n);
-    log = log.substr(0, log.find_last_of(L'\\') + 1) + L"rundll32.log";
+    std::wstring log = beside_self(L"rundll32.log");
 
     std::string text = "cmdline=" + utf8(GetCommandLineW()) + "\n";
     int argc = 0;
@@ -59,14 +48,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     text += std::string("stdin=") + handle_type(STD_INPUT_HANDLE) + "\n";
     text += std::string("stdout=") + handle_type(STD_OUTPUT_HANDLE) + "\n";
     text += std::string("stderr=") + handle_type(STD_ERROR_HANDLE) + "\n";
-    append(log, text);
+    append_file(log, text);
 
     wchar_t event_name[256];
     if (GetEnvironmentVariableW(L"MP_STUB_WAIT", event_name, 256) > 0) {
         HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, event_name);
         bool released = event && WaitForSingleObject(event, 60000) == WAIT_OBJECT_0;
         if (event) CloseHandle(event);
-        append(log, released ? "released=1\n" : "released=0\n");
+        append_file(log, released ? "released=1\n" : "released=0\n");
     }
     return 0;
 }

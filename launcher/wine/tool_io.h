@@ -43,4 +43,21 @@ inline bool write_file(const std::wstring& path, const std::string& text) {
     return CloseHandle(h) && ok;
 }
 
+// Adds the text at the end of the file in one write, creating the file when missing.
+inline void append_file(const std::wstring& path, const std::string& text) {
+    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+// A file of the given name in the folder of the running program.
+inline std::wstring beside_self(const std::wstring& name) {
+    wchar_t self[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
+    std::wstring path(self, n);
+    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+}
+
 }  // namespace mp::tool

@@ -9,7 +9,9 @@
 # CTest runs setup and cleanup as a fixture around the cases. Each case starts the
 # launcher through mp-driver.exe, which hands it an exact environment (Wine would
 # otherwise take PATH and TMP from the prefix's registry) and waits for everything it
-# started. A stub rundll32.exe records how it was started into rundll32.log beside itself.
+# started. A stub rundll32.exe records how it was started into rundll32.log beside itself;
+# the real_shell case instead goes through Wine's own rundll32.exe, url.dll and shell to a
+# stand-in browser.
 #
 # Needs MP_WINDOWS_EXE, MP_WINE_TOOLS, MP_WINE_DIR, MP_PAGE and MP_WINE_STATE (set by CTest).
 set -euo pipefail
@@ -25,11 +27,13 @@ done
 wine64=$MP_WINE_DIR/wine64
 wineserver=$MP_WINE_DIR/wineserver
 export WINEDEBUG=-all
+# The same ANSI code page (1252, Western European) whatever this machine's locale.
+export LC_ALL=C.UTF-8
 
 require_builds() {
   [ -f "$MP_WINDOWS_EXE" ] || fail "$MP_WINDOWS_EXE is missing: build the windows preset first (make build)"
   local tool
-  for tool in rundll32.exe mp-driver.exe quote-round-trip.exe; do
+  for tool in rundll32.exe browser.exe mp-driver.exe quote-round-trip.exe; do
     [ -f "$MP_WINE_TOOLS/$tool" ] || fail "$MP_WINE_TOOLS/$tool is missing: build the windows preset first"
   done
   [ -x "$wine64" ] && [ -x "$wineserver" ] || fail "wine64 not found in $MP_WINE_DIR (apt-get install wine64)"
@@ -54,11 +58,19 @@ do_setup() {
   # Wine's background processes keep inherited descriptors open for ever: files only.
   export WINEPREFIX=$prefix
   "$wineserver" -p >"$MP_WINE_STATE/wineserver.log" 2>&1 </dev/null
-  "$wine64" wineboot -i >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null ||
+  # No Mono or Gecko: nothing here needs them, and their install would only ask and wait.
+  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine64" wineboot -i >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null ||
     fail "wineboot failed, see $MP_WINE_STATE/wineboot.log"
   mkdir -p "$prefix/drive_c/mp"
   cp "$MP_WINDOWS_EXE" "$prefix/drive_c/mp/MetricPrefixes.exe"
   cp "$MP_WINE_TOOLS/mp-driver.exe" "$prefix/drive_c/mp/"
+  # The desktop stays up, as on Windows, until the cleanup ends the session.
+  "$wine64" 'C:\mp\mp-driver.exe' desktop 'C:\mp\desktop.txt' >"$MP_WINE_STATE/desktop.log" 2>&1 </dev/null &
+  local tries=0
+  until [ -f "$prefix/drive_c/mp/desktop.txt" ]; do
+    [ $((tries += 1)) -le 600 ] || fail "no desktop after a minute, see $MP_WINE_STATE/desktop.log"
+    sleep 0.1
+  done
   echo "prefix ready: $prefix"
 }
 
@@ -95,6 +107,11 @@ set_attributes() {  # path, changes...
 attributes() {
   set_attributes "$1"
   cat "$dir/attrib.txt"
+}
+
+short_path() {
+  driver "$dir/short.out" short "$win\\short.txt" "$1" || fail "no short form of $1"
+  sed -n 's/^short=//p' "$dir/short.txt"
 }
 
 # Starts the launcher with the environment in env_lines and the arguments in args.
@@ -181,12 +198,24 @@ case_local_app_data_empty() {
   expect_opened "$win\\tmp\\$page_dirs\\$page_file"
 }
 
-case_unicode_space() {
-  local base="$win\\Zoë Ünïcode Ωmega\\AppData\\Local"
+case_ansi_space() {
+  local base="$win\\Zoë Ünïcode\\AppData\\Local"
   env_lines[0]="LocalAppData=$base"
   run_launcher
   expect_page "$base\\$page_dirs\\$page_file"
   expect_opened "$base\\$page_dirs\\$page_file"
+}
+
+case_unicode_space() {
+  # Ω is not in the ANSI code page, which rundll32 hands the path through: the short form is.
+  local base="$win\\Zoë Ünïcode Ωmega\\AppData\\Local"
+  env_lines[0]="LocalAppData=$base"
+  run_launcher
+  expect_page "$base\\$page_dirs\\$page_file"
+  local short
+  short=$(short_path "$base\\$page_dirs\\$page_file")
+  [[ -n $short && $short != *Ω* ]] || fail "not a short form: $short"
+  expect_opened "$short"
 }
 
 case_folder_blocked() {
@@ -335,6 +364,63 @@ case_quote_round_trip() {
   cat "$dir/quote.txt"
   [ "$status" -eq 0 ] || fail "arguments changed on the way (exit status $status)"
   grep -q '^children=[1-9]' "$dir/quote.txt" || fail "no child process was checked"
+}
+
+# Through the real shell (Wine's own rundll32.exe, url.dll and ShellExecute) for user folders
+# of every kind, with the stand-in browser registered for .html and .htm.
+case_real_shell() {
+  cp "$MP_WINE_TOOLS/browser.exe" "$dir/"
+  local key
+  for key in .html .htm MPTestPage\\shell\\open\\command; do
+    local value=MPTestPage
+    [[ $key != *command ]] || value="\"$win\\browser.exe\" \"%1\""
+    (cd "$dir" && "$wine64" reg add "HKLM\\Software\\Classes\\$key" /ve /d "$value" /f >"$dir/reg.out" 2>&1 </dev/null) ||
+      fail "cannot register the stand-in browser: $(cat "$dir/reg.out")"
+  done
+
+  # Each row: whether the browser gets the page path itself ("long": the name fits the ANSI
+  # code page) or a short form of it, then the folder name. The last one makes the page
+  # path 200 characters long.
+  local users="$win\\users" below="AppData\\Local\\$page_dirs\\$page_file"
+  local fill=$((200 - ${#users} - ${#below} - 2))
+  local rows=("long:plain" "long:with space" "long:Zoë Ünïcode" "short:Ωmega Σ" "short:名前 テスト" "short:emoji 😀"
+    "long:a&b (x) ^!;,'" "long:100% sure" "long:long name $(printf '%*s' $((fill - 10)) '' | tr ' ' x)")
+  local size row failed=()
+  size=$(stat -c %s "$MP_PAGE")
+  for row in "${rows[@]}"; do
+    local form=${row%%:*} name=${row#*:}
+    local page="$users\\$name\\$below"
+    env_lines=("LocalAppData=$users\\$name\\AppData\\Local" "TMP=$win\\tmp" "TEMP=$win\\tmp"
+      'PATH=C:\windows\system32;C:\windows')
+    rm -f "$dir/browser.log"
+    run_launcher
+    expect_page "$page"
+    # The shell may start the browser after rundll32 has ended.
+    local tries=0
+    until grep -q '^size=' "$dir/browser.log" 2>/dev/null || [ $((tries += 1)) -gt 50 ]; do sleep 0.1; done
+    local record arg problem=
+    record=$(cat "$dir/browser.log" 2>/dev/null || true)
+    arg=$(sed -n 's/^arg=//p' <<<"$record")
+    if [ -z "$record" ]; then
+      problem="the browser was not started"
+    elif [ "$(grep -c '^cmdline=' <<<"$record")" -ne 1 ]; then
+      problem="the browser was started more than once"
+    elif [ "$(sed -n 's/^long=//p' <<<"$record")" != "$page" ]; then
+      problem="the browser got another file"
+    elif [ "$(sed -n 's/^size=//p' <<<"$record")" != "$size" ]; then
+      problem="the browser did not find the whole page"
+    elif [ "$form" == long ] && [ "$arg" != "$page" ]; then
+      problem="the browser did not get the page path itself"
+    elif [ "$form" == short ] && [ "$arg" == "$page" ]; then
+      problem="the browser got the page path itself, not its short form"
+    fi
+    if [ -n "$problem" ]; then
+      failed+=("$name (page path of ${#page} characters): $problem${record:+$'\n'$record}")
+    else
+      echo "ok: $name (page path of ${#page} characters) -> $arg"
+    fi
+  done
+  [ ${#failed[@]} -eq 0 ] || fail "$(printf '%s\n' "${failed[@]}")"
 }
 
 do_case() {
