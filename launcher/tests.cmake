@@ -22,6 +22,13 @@ if(GTest_FOUND)
   gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
 endif()
 
+# The committed icon was made from its SVG as it is now and holds the sizes Windows uses.
+if(UNIX)
+  set(MP_ICON_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon")
+  add_test(NAME launcher.icon COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/icon_test.sh" "${MP_ICON_DIR}")
+  set_tests_properties(launcher.icon PROPERTIES TIMEOUT 30)
+endif()
+
 # End to end on this machine, with a stub opener.
 if(UNIX)
   add_test(NAME launcher.posix_e2e
@@ -60,4 +67,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endforeach()
   add_test(NAME launcher.wine.pe_file COMMAND bash "${_wine_test}" pe)
   set_tests_properties(launcher.wine.pe_file PROPERTIES TIMEOUT 30 ENVIRONMENT "${_wine_env}")
+  add_test(NAME launcher.icon_resource
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/icon_test.sh" "${MP_ICON_DIR}" "${MP_WINDOWS_EXE}")
+  set_tests_properties(launcher.icon_resource PROPERTIES TIMEOUT 30)
 endif()
