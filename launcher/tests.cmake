@@ -36,6 +36,20 @@ if(UNIX)
   set_tests_properties(launcher.posix_e2e PROPERTIES TIMEOUT 120)
 endif()
 
+# The Linux install into a scratch prefix: its files checked and validated, and the installed
+# launcher run through the same end-to-end test.
+if(UNIX AND NOT APPLE)
+  set(_install_test "${CMAKE_CURRENT_SOURCE_DIR}/linux/install_test.sh")
+  set(_prefix "${CMAKE_CURRENT_BINARY_DIR}/install-test")
+  add_test(NAME launcher.install.setup COMMAND bash "${_install_test}" install "${PROJECT_BINARY_DIR}" "${_prefix}")
+  add_test(NAME launcher.install.files COMMAND bash "${_install_test}" check "${_prefix}")
+  add_test(NAME launcher.install.posix_e2e
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/posix_e2e_test.sh" "${_prefix}/bin/metric-prefixes" "${MP_PAGE}")
+  set_tests_properties(launcher.install.setup PROPERTIES FIXTURES_SETUP mp_install TIMEOUT 60)
+  set_tests_properties(launcher.install.files launcher.install.posix_e2e PROPERTIES
+    FIXTURES_REQUIRED mp_install TIMEOUT 120)
+endif()
+
 # End to end under Wine, against the real MetricPrefixes.exe from the windows preset
 # (built before this one). A missing exe fails these tests rather than skipping them.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
