@@ -39,9 +39,12 @@ dist() {  # name, VAR=value...: scripts/dist.sh into <name>/, all its output in 
     "$src/scripts/dist.sh" "$build" "$scratch/$name" >"$name.log" 2>&1
 }
 
-# Each incomplete or failing set-up stops with a message and leaves no exe and no checksums.
+# Each incomplete or failing set-up stops with a message and leaves no exe and no checksums,
+# not even those of an earlier release.
 while IFS='|' read -r name expected settings; do
   read -ra settings <<<"$settings"
+  mkdir -p "$name"
+  echo "an earlier release" | tee "$name/MetricPrefixes.exe" >"$name/SHA256SUMS"
   if dist "$name" "${settings[@]}"; then
     fail "$name: dist succeeded"
   else

@@ -11,7 +11,7 @@
 #   SIGN_TIMESTAMP_URL   optional: an RFC 3161 time-stamping server, so that the signature
 #                        stays valid after the certificate expires
 # Without them the release is unsigned and reproducible. Any other combination, or a signing
-# failure, stops with an error and ships no exe: a release is never quietly left unsigned.
+# failure, stops with an error and leaves no exe: a release is never quietly left unsigned.
 set -euo pipefail
 
 die() {
@@ -21,16 +21,23 @@ die() {
 
 # Relative names count from where this was started, not from the repository.
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
-
-pkcs12=${SIGN_PKCS12:-}
-password_file=${SIGN_PASSWORD_FILE:-}
+pkcs12=${SIGN_PKCS12:+$(absolute "$SIGN_PKCS12")}
+password_file=${SIGN_PASSWORD_FILE:+$(absolute "$SIGN_PASSWORD_FILE")}
 timestamp_url=${SIGN_TIMESTAMP_URL:-}
+
+cd "$(dirname "$0")/.."
+
+build=${1:-build/windows}
+out=${2:-dist}
+
+# Whatever fails from here on, no earlier release's files are left to be taken for this one's.
+mkdir -p "$out"
+rm -f "$out/MetricPrefixes.exe" "$out/QNE_Metric_Prefixes.html" "$out/SHA256SUMS"
+
 sign=
 if [ -n "$pkcs12" ] || [ -n "$password_file" ]; then
   [ -n "$pkcs12" ] || die "SIGN_PASSWORD_FILE is set but SIGN_PKCS12 is not: set both to sign, or neither"
   [ -n "$password_file" ] || die "SIGN_PKCS12 is set but SIGN_PASSWORD_FILE is not: set both to sign, or neither"
-  pkcs12=$(absolute "$pkcs12")
-  password_file=$(absolute "$password_file")
   for file in "$pkcs12" "$password_file"; do
     [ -r "$file" ] && [ ! -d "$file" ] || die "cannot read $file"
   done
@@ -40,16 +47,9 @@ elif [ -n "$timestamp_url" ]; then
   die "SIGN_TIMESTAMP_URL is set but nothing is signed: also set SIGN_PKCS12 and SIGN_PASSWORD_FILE"
 fi
 
-cd "$(dirname "$0")/.."
-
-build=${1:-build/windows}
-out=${2:-dist}
-
 cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" --target MetricPrefixes
 
-mkdir -p "$out"
-rm -f "$out/MetricPrefixes.exe" "$out/QNE_Metric_Prefixes.html" "$out/SHA256SUMS"
 if [ -n "$sign" ]; then
   # Signed into a scratch name, so that a failure leaves no exe behind.
   partial=$out/MetricPrefixes.exe.signing
