@@ -11,40 +11,39 @@ ico=$dir/MetricPrefixes.ico
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-u8() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
-u16() { echo $(($(u8 "$1" "$2") + 256 * $(u8 "$1" $(($2 + 1))))); }
-u32() { echo $(($(u16 "$1" "$2") + 65536 * $(u16 "$1" $(($2 + 2))))); }
-u32be() { echo $(((($(u8 "$1" "$2") * 256 + $(u8 "$1" $(($2 + 1)))) * 256 + $(u8 "$1" $(($2 + 2)))) * 256 + $(u8 "$1" $(($2 + 3))))); }
-
 if [ -z "$exe" ]; then
   (cd "$dir" && sha256sum --quiet -c MetricPrefixes.svg.sha256) ||
     fail "MetricPrefixes.svg changed without the icon: run scripts/icon.sh and commit its output"
 
-  [ "$(u16 "$ico" 2)" = 1 ] || fail "$ico is not an icon file (type $(u16 "$ico" 2))"
-  count=$(u16 "$ico" 4)
+  # The whole file as byte values, read once.
+  # shellcheck disable=SC2207
+  b=($(od -An -tu1 -v "$ico"))
+  u16() { echo $((b[$1] + 256 * b[$1 + 1])); }
+  u32() { echo $((b[$1] + 256 * b[$1 + 1] + 65536 * b[$1 + 2] + 16777216 * b[$1 + 3])); }
+  u32be() { echo $((16777216 * b[$1] + 65536 * b[$1 + 1] + 256 * b[$1 + 2] + b[$1 + 3])); }
+
+  [ "$(u16 2)" = 1 ] || fail "$ico is not an icon file (type $(u16 2))"
   seen=()
-  for ((i = 0; i < count; i++)); do
+  for ((i = 0; i < $(u16 4); i++)); do
     entry=$((6 + 16 * i))
-    n=$(u8 "$ico" "$entry")
+    n=${b[entry]}
     [ "$n" != 0 ] || n=256  # the directory writes 256 as 0
-    size=$(u32 "$ico" $((entry + 8)))
-    offset=$(u32 "$ico" $((entry + 12)))
+    size=$(u32 $((entry + 8)))
+    at=$(u32 $((entry + 12)))
     seen+=("$n")
-    [ "$(u8 "$ico" $((entry + 1)))" = "$(u8 "$ico" "$entry")" ] || fail "image $i is not square"
-    [ "$(u16 "$ico" $((entry + 6)))" = 32 ] || fail "the ${n}px image is not marked 32 bits per pixel"
-    image=$(mktemp)
-    tail -c +$((offset + 1)) "$ico" | head -c "$size" >"$image"
-    if [ "$(od -An -tx1 -N8 "$image" | tr -d ' ')" != 89504e470d0a1a0a ]; then
+    [ "${b[entry + 1]}" = "${b[entry]}" ] || fail "image $i is not square"
+    [ "$(u16 $((entry + 6)))" = 32 ] || fail "the ${n}px image is not marked 32 bits per pixel"
+    if [ "${b[*]:at:8}" != "137 80 78 71 13 10 26 10" ]; then
       fail "the ${n}px image is not a PNG"
-    else
-      [ "$(u32be "$image" 16)x$(u32be "$image" 20)" = "${n}x${n}" ] ||
-        fail "the ${n}px entry holds a $(u32be "$image" 16)x$(u32be "$image" 20) image"
-      # Windows reads PNG icon images only as 8-bit RGBA (colour type 6).
-      [ "$(u8 "$image" 24)/$(u8 "$image" 25)" = 8/6 ] ||
-        fail "the ${n}px image is not 8-bit RGBA (depth/colour type $(u8 "$image" 24)/$(u8 "$image" 25))"
-      cmp -s "$image" "$dir/$n.png" || fail "the ${n}px image differs from $n.png"
+      continue
     fi
-    rm -f "$image"
+    [ "$(u32be $((at + 16)))x$(u32be $((at + 20)))" = "${n}x${n}" ] ||
+      fail "the ${n}px entry holds a $(u32be $((at + 16)))x$(u32be $((at + 20))) image"
+    # Windows reads PNG icon images only as 8-bit RGBA (colour type 6).
+    [ "${b[at + 24]}/${b[at + 25]}" = 8/6 ] ||
+      fail "the ${n}px image is not 8-bit RGBA (depth/colour type ${b[at + 24]}/${b[at + 25]})"
+    [ -f "$dir/$n.png" ] && [ "$(wc -c <"$dir/$n.png")" = "$size" ] &&
+      cmp -s -i "$at:0" -n "$size" "$ico" "$dir/$n.png" || fail "the ${n}px image differs from $n.png"
   done
   [ "$(printf '%s\n' "${seen[@]}" | sort -n | tr '\n' ' ')" = "16 24 32 48 256 " ] ||
     fail "the icon holds the sizes ${seen[*]}, expected 16 24 32 48 256"

@@ -34,7 +34,6 @@ mkdir a-folder
 dist() {  # name, VAR=value...: scripts/dist.sh into <name>/, all its output in <name>.log
   local name=$1
   shift
-  mkdir -p "$name"
   env -u SIGN_PKCS12 -u SIGN_PASSWORD_FILE -u SIGN_TIMESTAMP_URL "$@" \
     "$src/scripts/dist.sh" "$build" "$scratch/$name" >"$name.log" 2>&1
 }

@@ -23,8 +23,8 @@ if(GTest_FOUND)
 endif()
 
 # The committed icon was made from its SVG as it is now and holds the sizes Windows uses.
+set(MP_ICON_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon")
 if(UNIX)
-  set(MP_ICON_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon")
   add_test(NAME launcher.icon COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/icon_test.sh" "${MP_ICON_DIR}")
   set_tests_properties(launcher.icon PROPERTIES TIMEOUT 30)
 endif()
