@@ -1,5 +1,5 @@
 # Thin front door: the real work is in CMake and scripts/.
-.PHONY: setup build test run bench dist clean screenshots
+.PHONY: setup build test run bench dist clean screenshots icon
 
 setup:
 	@scripts/setup.sh
@@ -27,6 +27,10 @@ dist: setup
 # docs/<tab>-<width>.png of every section at 1280px and 390px, from Chromium
 screenshots: setup
 	node scripts/screenshots.mjs
+
+# launcher/resources/icon/: the .ico and PNGs from MetricPrefixes.svg (commit them with it)
+icon: setup
+	@scripts/icon.sh
 
 clean:
 	rm -rf build

@@ -6,3 +6,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_test.sh" "${PROJECT_SOURCE_DIR}")
   set_tests_properties(release.reproducible PROPERTIES TIMEOUT 240 LABELS release)
 endif()
+
+# The signed release: a throwaway certificate, the signature verified, the signed exe run
+# under Wine (in a prefix of its own, with the stub opener of the launcher.wine tests).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_test(NAME release.signed
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_sign_test.sh" "${PROJECT_SOURCE_DIR}"
+                   "${PROJECT_SOURCE_DIR}/build/windows")
+  set_tests_properties(release.signed PROPERTIES TIMEOUT 240 LABELS release
+    ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
+endif()

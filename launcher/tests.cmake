@@ -22,11 +22,32 @@ if(GTest_FOUND)
   gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
 endif()
 
+# The committed icon was made from its SVG as it is now and holds the sizes Windows uses.
+set(MP_ICON_DIR "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon")
+if(UNIX)
+  add_test(NAME launcher.icon COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/icon_test.sh" "${MP_ICON_DIR}")
+  set_tests_properties(launcher.icon PROPERTIES TIMEOUT 30)
+endif()
+
 # End to end on this machine, with a stub opener.
 if(UNIX)
   add_test(NAME launcher.posix_e2e
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/posix_e2e_test.sh" "$<TARGET_FILE:metric-prefixes>" "${MP_PAGE}")
   set_tests_properties(launcher.posix_e2e PROPERTIES TIMEOUT 120)
+endif()
+
+# The Linux install into a scratch prefix: its files checked and validated, and the installed
+# launcher run through the same end-to-end test.
+if(UNIX AND NOT APPLE)
+  set(_install_test "${CMAKE_CURRENT_SOURCE_DIR}/linux/install_test.sh")
+  set(_prefix "${CMAKE_CURRENT_BINARY_DIR}/install-test")
+  add_test(NAME launcher.install.setup COMMAND bash "${_install_test}" install "${PROJECT_BINARY_DIR}" "${_prefix}")
+  add_test(NAME launcher.install.files COMMAND bash "${_install_test}" check "${_prefix}")
+  add_test(NAME launcher.install.posix_e2e
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/posix_e2e_test.sh" "${_prefix}/bin/metric-prefixes" "${MP_PAGE}")
+  set_tests_properties(launcher.install.setup PROPERTIES FIXTURES_SETUP mp_install TIMEOUT 60)
+  set_tests_properties(launcher.install.files launcher.install.posix_e2e PROPERTIES
+    FIXTURES_REQUIRED mp_install TIMEOUT 120)
 endif()
 
 # End to end under Wine, against the real MetricPrefixes.exe from the windows preset
@@ -60,4 +81,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endforeach()
   add_test(NAME launcher.wine.pe_file COMMAND bash "${_wine_test}" pe)
   set_tests_properties(launcher.wine.pe_file PROPERTIES TIMEOUT 30 ENVIRONMENT "${_wine_env}")
+  add_test(NAME launcher.icon_resource
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/icon_test.sh" "${MP_ICON_DIR}" "${MP_WINDOWS_EXE}")
+  set_tests_properties(launcher.icon_resource PROPERTIES TIMEOUT 30)
 endif()

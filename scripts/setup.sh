@@ -23,6 +23,15 @@ check_cmd firefox-esr firefox-esr
 check_cmd x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 check_pkg wine64
 check_cmd java default-jre-headless
+# Icon rendering (scripts/icon.sh only: the .ico is committed) and the check of the exe's icon,
+# release signing, and the validators of the Linux install.
+check_cmd rsvg-convert librsvg2-bin
+check_cmd optipng optipng
+check_cmd icotool icoutils
+check_cmd osslsigncode osslsigncode
+check_cmd openssl openssl
+check_cmd desktop-file-validate desktop-file-utils
+check_cmd appstreamcli appstream
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()
