@@ -209,6 +209,23 @@ inBrowsers('what assistive technology is told', (ctx) => {
       assert.match(await axText(page, '#pane-table p.small'), /beyond 10 to the power ±12 are/);
     });
 
+  // The marks are drawn by the stylesheet, so the options' markup and read-back stay as they are;
+  // Windows contrast themes (forced colours, emulated in Chromium) keep them.
+  pageTest(ctx, 'answered options carry a ✓ or ✗ besides their colour, also in forced colours', { hash: '#quiz', random: LAST },
+    async ({ page }) => {
+      await page.click('.qo:nth-child(2)');
+      const marks = () => page.evaluate(() => [...document.querySelectorAll('.qo')].map((b) => {
+        const after = getComputedStyle(b, '::after');
+        return [b.innerHTML, after.content.startsWith('"') ? after.content.slice(0, 3) : after.content, after.float];
+      }));
+      const want = [['10⁻³⁰', '"✓"', 'right'], ['10³⁰', '"✗"', 'right'], ['10²⁷', 'none', 'none'], ['10²⁴', 'none', 'none']];
+      assert.deepEqual(await marks(), want);
+      if (ctx.engine !== 'chromium') return;
+      await page.emulateMediaFeatures([{ name: 'forced-colors', value: 'active' }]);
+      assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'forced colours are on');
+      assert.deepEqual(await marks(), want);
+    });
+
   // The document stays the only record of the open pane; the current tab and the menu's state
   // follow every way of changing them.
   pageTest(ctx, 'the current tab and the menu state stay in step', async ({ page }) => {
