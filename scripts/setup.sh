@@ -23,6 +23,7 @@ check_cmd firefox-esr firefox-esr
 check_cmd x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 check_pkg wine64
 check_cmd java default-jre-headless
+check_cmd pdftotext poppler-utils
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()
