@@ -13,7 +13,8 @@ const MARGIN = { chromium: '1cm', firefox: '0.5in' };
 const FORMATS = ['A4', 'Letter'];
 const MIN_PT = 9;
 
-// Each section in the state a user prints it, and the elements whose text the sheet must hold.
+// Each section in the state a user prints it, and the elements whose text the sheet must hold,
+// the section's heading first.
 const SECTIONS = [
   { key: 'table', texts: ['#pane-table h2', '#pane-table p', '#pT th', '#pT td:first-child'] },
   { key: 'convert', texts: ['#pane-convert h2', '#cOut .res', '#cOut li', '#pane-convert p'] },
@@ -56,7 +57,7 @@ inBrowsers('printed handouts', (ctx) => {
       if (act) await act(page);
       const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => e.textContent)]),
         [...texts, 'footer > span:first-child']);
-      const chrome = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
+      const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
       for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);
       if (key === 'table') assert.equal(want.find(([s]) => s === '#pT td:first-child')[1].length, 25, 'all 25 prefix rows');
 
@@ -73,10 +74,10 @@ inBrowsers('printed handouts', (ctx) => {
           assert.equal(pdf.pages, 1, `${where}: pages`);
           const missing = want.flatMap(([, list]) => list.map(plain)).filter((t) => !pdf.text.includes(t));
           assert.deepEqual(missing, [], `${where}: texts not printed`);
-          // The section's own heading may hold a tab's word ("Practice conversions"); the tab bar
-          // and the Download control must not print.
+          // The tab bar and the Download control do not print; the section's heading may hold a
+          // tab's word ("Practice conversions").
           const rest = pdf.text.replace(plain(want[0][1][0]), '');
-          const printed = chrome.map(plain).filter((t) => rest.includes(t));
+          const printed = controls.map(plain).filter((t) => rest.includes(t));
           assert.deepEqual(printed, [], `${where}: header controls printed`);
           assert.ok(pdf.smallest >= MIN_PT, `${where}: smallest text ${pdf.smallest.toFixed(2)} pt`);
         }
