@@ -24,7 +24,8 @@ bench: build
 dist: setup
 	@scripts/dist.sh
 
-# docs/<tab>-<width>.png of every section at 1280px and 390px, from Chromium
+# docs/<tab>-<width>.png of every section at 1280px and 390px, and docs/<tab>-handout.png of the
+# printed table and ladder (A4), from Chromium
 screenshots: setup
 	node scripts/screenshots.mjs
 

@@ -32,6 +32,8 @@ check_cmd osslsigncode osslsigncode
 check_cmd openssl openssl
 check_cmd desktop-file-validate desktop-file-utils
 check_cmd appstreamcli appstream
+# Page handouts: the print test reads the PDFs back.
+check_cmd pdftotext poppler-utils
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()

@@ -37,22 +37,44 @@ async function save(page) {
   await page.click('#dlOffline');
 }
 
-// The page file as a browser serialises it once parsed: bare attributes get an empty value, the
-// ladder's table gains its implied tbody, self-closed SVG shapes get end tags, whitespace that
-// the parser drops before <head> goes, and the capture ends with the behaviour script (the parser
-// had read no further). Style and script contents are left as they are.
-function asSerialised(file) {
-  const parts = file.split(/(<(?:style|script)>[\s\S]*?<\/(?:style|script)>)/);
-  const markup = (m) => m
-    .replace(/<([a-zA-Z][\w-]*)((?:\s+[^\s=>/]+(?:="[^"]*")?)*)\s*(\/?)>/g, (all, tag, attrs, selfClosed) => {
-      const a = attrs.replace(/(\s+)([^\s=>/]+)(="[^"]*")?/g, (x, sp, n, v) => `${sp}${n}${v ?? '=""'}`);
-      return selfClosed ? `<${tag}${a}></${tag}>` : `<${tag}${a}>`;
-    })
-    .replace(/<table([^>]*)>(\s*)<tr>/g, '<table$1>$2<tbody><tr>')
-    .replace(/<\/tr>(\s*)<\/table>/g, '</tr>$1</tbody></table>')
-    .replace(/<html([^>]*)>\s+<head>/, '<html$1><head>');
-  return parts.map((p, i) => (i % 2 ? p : markup(p))).join('')
-    .replace(/<\/script>\s*<\/body>\s*<\/html>\s*$/, '</script></body></html>');
+// The page file with exactly the differences that serialising the parsed document makes, worked
+// out on the file's own text and nothing else (any other difference must show):
+//   1. the doctype line stays the first line, as the copy writes it back before the markup;
+//   2. each bare hidden attribute gets an empty value;
+//   3. the one table written with its rows directly inside (the ladder's equivalences) gains
+//      its implied tbody;
+//   4. self-closed rects get an end tag;
+//   5. text is written with &, < and > as references, attribute values with & and " as
+//      references; style and script contents stay as they are.
+const decode = (t) => t.replace(/&(?:#(\d+)|#x([\da-f]+)|(amp|lt|gt|quot));/gi, (all, dec, hex, name) =>
+  (name ? { amp: '&', lt: '<', gt: '>', quot: '"' }[name.toLowerCase()] : String.fromCodePoint(dec ? Number(dec) : parseInt(hex, 16))));
+const escText = (t) => decode(t).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escAttr = (v) => decode(v).replace(/&/g, '&amp;').replace(/"/g, '&quot;');
+const TAG = /^<([a-zA-Z][\w-]*)((?:\s+[^\s"'>/=]+(?:="[^"]*")?)*)(\s*\/?)>$/;
+const startTag = (tag) => {
+  const m = tag.match(TAG);
+  if (!m) return tag; // a form these rules do not cover is left to show as a difference
+  const [, name, attrs, end] = m;
+  const a = attrs.replace(/(\s+)([^\s"'>/=]+)(?:="([^"]*)")?/g, (all, sp, n, v) =>
+    (v !== undefined ? `${sp}${n}="${escAttr(v)}"` : n === 'hidden' ? `${sp}hidden=""` : all));
+  return name === 'rect' && end.trim() === '/' ? `<rect${a}></rect>` : `<${name}${a}${end}>`;
+};
+function asCopy(file) {
+  const nl = file.indexOf('\n');
+  let tables = 0;
+  const root = file.slice(nl + 1)
+    .replace(/<(style|script)(\s[^>]*)?>([\s\S]*?)<\/\1>|<!--[\s\S]*?-->|<\/[^>]*>|<[a-zA-Z][^>]*>|[^<]+|</g,
+      (tok, raw, attrs = '', content) => {
+        if (raw) return `${startTag(`<${raw}${attrs}>`)}${content}</${raw}>`;
+        if (tok.startsWith('<!--') || tok.startsWith('</')) return tok;
+        return /^<[a-zA-Z]/.test(tok) ? startTag(tok) : escText(tok);
+      })
+    .replace(/(<table[^>]*>)(\s*)(<tr>[\s\S]*?<\/tr>)(\s*)<\/table>/g, (all, open, ws1, rows, ws2) => {
+      tables++;
+      return `${open}${ws1}<tbody>${rows}${ws2}</tbody></table>`;
+    });
+  assert.equal(tables, 1, 'one table is written with its rows directly inside');
+  return file.slice(0, nl + 1) + root;
 }
 
 // What the copy's markup holds, read with the browser's parser without running its scripts.
@@ -137,9 +159,25 @@ inBrowsers('offline copy', (ctx) => {
       });
       assert.equal(a.text.match(/ hidden=""/g).length, 5);
       assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');
-      // beyond the parser's normalisations, the copy is the page file itself
-      assert.ok(a.text === asSerialised(PAGE_TEXT), 'the copy matches the page file up to serialisation');
     });
+
+  pageTest(ctx, 'the copy is the page file up to exactly the five normalisations of serialising', async ({ page }) => {
+    await catchSaves(page);
+    await save(page);
+    const [{ text }] = await saves(page);
+    assert.ok(text === asCopy(PAGE_TEXT), 'the copy is the page file, normalised');
+    // Forms of the file that would make a copy differ in more than these five ways.
+    const forms = [
+      ['whitespace between <html> and <head>', (f) => f.replace('<html lang="en"><head>', '<html lang="en">\n<head>')],
+      ['a bare attribute other than hidden', (f) => f.replace(' selected="">', ' selected>')],
+      ['something after the behaviour script', (f) => f.replace(/<\/script><\/body><\/html>$/, '</script>\n</body>\n</html>\n')],
+    ];
+    for (const [what, change] of forms) {
+      const other = change(PAGE_TEXT);
+      assert.notEqual(other, PAGE_TEXT, `${what}: the page file has changed its form`);
+      assert.ok(asCopy(other) !== text, `${what} would differ`);
+    }
+  });
 
   pageTest(ctx, 'the copy opened from disk builds itself and saves an identical copy',
     { hash: '#quiz' }, async ({ page }) => {

@@ -1,0 +1,89 @@
+// Printing: each section prints alone as a one-page handout on A4 and on US Letter at the
+// browser's default margins, through the browser's own print-to-PDF, read back with poppler.
+import { inBrowsers, pageTest, assert } from './harness.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+// Puppeteer prints without margins unless told otherwise; these are the margins each engine uses
+// when a user prints: Chromium's default of 1 cm (also what its printToPDF takes when none is
+// given) and Firefox's default of half an inch.
+const MARGIN = { chromium: '1cm', firefox: '0.5in' };
+const FORMATS = ['A4', 'Letter'];
+const MIN_PT = 9;
+
+// Each section in the state a user prints it, and the elements whose text the sheet must hold,
+// the section's heading first.
+const SECTIONS = [
+  { key: 'table', texts: ['#pane-table h2', '#pane-table p', '#pT th', '#pT td:first-child'] },
+  { key: 'convert', texts: ['#pane-convert h2', '#cOut .res', '#cOut li', '#pane-convert p'] },
+  { key: 'ladder', texts: ['#pane-ladder h2', '#pane-ladder svg text', '#pane-ladder p', '#pane-ladder h3', '#pane-ladder li', '#pane-ladder td'] },
+  {
+    key: 'practice',
+    texts: ['#pane-practice h2', '#prQ', '#prFb p'],
+    act: async (page) => { await page.type('#prA', '12'); await page.click('#prChk'); },
+  },
+  {
+    key: 'quiz',
+    texts: ['#pane-quiz h2', '#quizBody > p', '.qq', '.qo', '.qfb p'],
+    act: (page) => page.click('.qo'),
+  },
+];
+
+// Text compared as a reader sees it: ligatures and superscript digits (whether characters or
+// raised digits in the PDF) folded, and without whitespace, as pdftotext finds line breaks
+// where the text wraps and now and then misses a narrow space ("1 L" in Firefox).
+const plain = (s) => s.normalize('NFKC').replace(/\s+/g, '');
+
+// Page count, text and the smallest font size (pt) of a PDF. pdftohtml gives font sizes rounded
+// to whole units of its zoomed page, 3 to a point here: a size reads as 9 pt from 8.84 pt up.
+function readPdf(file) {
+  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+  const xml = execFileSync('pdftohtml', ['-xml', '-stdout', '-i', '-q', '-zoom', '3', file], { encoding: 'utf8' });
+  const heightPt = Number(info.match(/Page size:\s+[\d.]+ x ([\d.]+) pts/)[1]);
+  const scale = Number(xml.match(/<page [^>]*height="(\d+)"/)[1]) / heightPt;
+  const sizes = [...xml.matchAll(/<fontspec [^>]*size="(\d+)"/g)].map((m) => Number(m[1]) / scale);
+  return {
+    pages: Number(info.match(/^Pages:\s+(\d+)$/m)[1]),
+    text: plain(execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })),
+    smallest: Math.min(...sizes),
+  };
+}
+
+inBrowsers('printed handouts', (ctx) => {
+  for (const { key, texts, act } of SECTIONS) {
+    pageTest(ctx, `the ${key} section prints on one page of A4 and of Letter, alone`, { hash: `#${key}` }, async ({ page }) => {
+      if (act) await act(page);
+      const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => e.textContent)]),
+        [...texts, 'footer > span:first-child']);
+      const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
+      for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);
+      if (key === 'table') assert.equal(want.find(([s]) => s === '#pT td:first-child')[1].length, 25, 'all 25 prefix rows');
+
+      const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
+      try {
+        for (const format of FORMATS) {
+          const m = MARGIN[ctx.engine];
+          const file = join(dir, `${key}-${format}.pdf`);
+          // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would
+          // wait for, now and then never settles in a headless run.
+          writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
+          const pdf = readPdf(file);
+          const where = `${key} on ${format}`;
+          assert.equal(pdf.pages, 1, `${where}: pages`);
+          const missing = want.flatMap(([, list]) => list.map(plain)).filter((t) => !pdf.text.includes(t));
+          assert.deepEqual(missing, [], `${where}: texts not printed`);
+          // The tab bar and the Download control do not print; the section's heading may hold a
+          // tab's word ("Practice conversions").
+          const rest = pdf.text.replace(plain(want[0][1][0]), '');
+          const printed = controls.map(plain).filter((t) => rest.includes(t));
+          assert.deepEqual(printed, [], `${where}: header controls printed`);
+          assert.ok(pdf.smallest >= MIN_PT, `${where}: smallest text ${pdf.smallest.toFixed(2)} pt`);
+        }
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+});
