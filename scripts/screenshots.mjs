@@ -1,5 +1,6 @@
 // Writes docs/<tab>-<width>.png: every section of the page at a desktop and a phone width,
-// rendered by the machine's Chromium from the page file; and docs/<tab>-handout.png: the first
+// rendered by the machine's Chromium from the page file; docs/quiz-answered-1280.png: a quiz
+// question answered wrongly, with its marks; and docs/<tab>-handout.png: the first
 // printed page of the table and ladder sections on A4, as Chromium prints them to PDF, drawn
 // by poppler's pdftoppm.
 import { execFileSync } from 'node:child_process';
@@ -51,6 +52,20 @@ try {
       wrote(file);
       await page.close();
     }
+  }
+  // The first option that is a wrong answer, clicked: both marks show.
+  for (let i = 1; i <= 4; i++) {
+    const page = await open('quiz', ...WIDTHS[0]);
+    await page.click(`.qo:nth-child(${i})`);
+    const wrong = await page.$('.qo.bad');
+    if (wrong) {
+      await page.evaluate(() => document.activeElement.blur());
+      const file = join(OUT, 'quiz-answered-1280.png');
+      await page.screenshot({ path: file });
+      wrote(file);
+    }
+    await page.close();
+    if (wrong) break;
   }
   for (const tab of HANDOUTS) {
     const page = await open(tab, ...WIDTHS[0]);
