@@ -100,41 +100,39 @@ inBrowsers('WCAG 2.2 A and AA', (ctx) => {
   }
 });
 
-// Chromium's accessibility tree for one element: role, name, description, whether it is left
-// out, and its properties (live, expanded, disabled, ...).
-async function axNode(page, sel) {
+// Runs fn(cdp, nodeId) over a Chromium DevTools session, nodeId being the DOM node at `sel`.
+async function withNode(page, sel, fn) {
   const cdp = await page.createCDPSession();
   try {
     const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
     const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: sel });
     assert.ok(nodeId, `no element ${sel}`);
-    const { nodes: [n] } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-    const props = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
-    return { role: n.role?.value, name: n.name?.value, description: n.description?.value, ignored: n.ignored, ...props };
+    return await fn(cdp, nodeId);
   } finally {
     await cdp.detach();
   }
 }
 
+// Chromium's accessibility tree for one element: role, name, description, whether it is left
+// out, and its properties (live, expanded, disabled, ...).
+const axNode = (page, sel) => withNode(page, sel, async (cdp, nodeId) => {
+  const { nodes: [n] } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+  const props = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+  return { role: n.role?.value, name: n.name?.value, description: n.description?.value, ignored: n.ignored, ...props };
+});
+
 // The text Chromium exposes inside one element, in order, generated text included: read from
 // one snapshot of the whole tree, so that nothing changes under the walk.
-async function axText(page, sel) {
-  const cdp = await page.createCDPSession();
-  try {
-    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: sel });
-    const { node: { backendNodeId } } = await cdp.send('DOM.describeNode', { nodeId });
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-    const walk = (n) => (n.role?.value === 'StaticText' ? n.name.value
-      : (n.childIds || []).map((id) => walk(byId.get(id))).join(''));
-    const start = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
-    assert.ok(start, `${sel} is not in the accessibility tree`);
-    return walk(start);
-  } finally {
-    await cdp.detach();
-  }
-}
+const axText = (page, sel) => withNode(page, sel, async (cdp, nodeId) => {
+  const { node: { backendNodeId } } = await cdp.send('DOM.describeNode', { nodeId });
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const walk = (n) => (n.role?.value === 'StaticText' ? n.name.value
+    : (n.childIds || []).map((id) => walk(byId.get(id))).join(''));
+  const start = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+  assert.ok(start, `${sel} is not in the accessibility tree`);
+  return walk(start);
+});
 
 // The element at `sel` must be among those that the browser's accessibility tree names `name`
 // (an ARIA query, answered by each engine from its own tree).
