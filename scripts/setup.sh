@@ -34,6 +34,17 @@ check_cmd desktop-file-validate desktop-file-utils
 check_cmd appstreamcli appstream
 # Page handouts: the print test reads the PDFs back.
 check_cmd pdftotext poppler-utils
+# The screen reader test: Orca reading Firefox on a virtual display, on buses of its own, with
+# speech through speech-dispatcher and espeak-ng.
+check_cmd orca orca
+check_cmd Xvfb xvfb
+check_cmd xdotool xdotool
+check_cmd dbus-daemon dbus
+check_cmd dbus-send dbus
+check_pkg at-spi2-core
+check_cmd speech-dispatcher speech-dispatcher
+check_cmd espeak-ng espeak-ng
+check_pkg speech-dispatcher-espeak-ng
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()
