@@ -27,7 +27,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 const HERE = dirname(fileURLToPath(import.meta.url));
 
 // Long enough for a cold start on a loaded two-core machine; only a failure waits this long.
-export const DEADLINE = Number(process.env.SR_DEADLINE_MS || 120_000);
+const DEADLINE = Number(process.env.SR_DEADLINE_MS || 120_000);
 const POLL = 20;
 
 // Every process the rig starts, and everything they start, carries this mark in its environment,
@@ -36,7 +36,7 @@ const MARK = 'MP_SCREEN_READER_RIG';
 
 // The text of an utterance as spoken: without Orca's SSML word marks, entities decoded and
 // whitespace collapsed.
-export const plain = (ssml) => ssml.replace(/<[^>]*>/g, '').replace(/&lt;/g, '<').replace(/&gt;/g, '>')
+const plain = (ssml) => ssml.replace(/<[^>]*>/g, '').replace(/&lt;/g, '<').replace(/&gt;/g, '>')
   .replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&').replace(/\s+/g, ' ').trim();
 
 // A log file read as it grows: read() adds the utterances that have been completely written since
@@ -139,8 +139,8 @@ const busConfig = (dir) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bu
 `;
 
 // The test's additions to its copy of the page, ahead of the page's own scripts: the draws that
-// Math.random returns in turn (the last one from then on), and the checkpoint region, spoken when the pointer moves to a new
-// column of the screen.
+// Math.random returns in turn (the last one from then on), and the checkpoint region, spoken when
+// the pointer moves to a new column of the screen.
 const hooks = (random) => `<script>
 (() => {
   const seq = ${JSON.stringify(random ?? null)};
@@ -175,10 +175,10 @@ async function until(check, describe, ms = DEADLINE) {
   }
 }
 
-// Starts everything and opens `page` (the page's text; `hash` is the fragment to open it with,
-// `random` the draws for Math.random). Returns when Orca has presented the loaded page and speech
-// has settled. Keep SR_KEEP set to keep the logs (their folder is printed).
-export async function startRig({ page, hash = '', random }) {
+// Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random.
+// Returns when Orca follows the loaded page. With SR_KEEP set, the logs are kept (the folder is
+// printed at the end).
+export async function startRig({ page, random }) {
   const dir = mkdtempSync(join(tmpdir(), 'mp-screen-reader-'));
   const home = join(dir, 'home'), run = join(dir, 'run'), config = join(dir, 'config');
   const sdConf = join(config, 'speech-dispatcher'), sdLog = join(dir, 'speech-dispatcher'), profile = join(dir, 'firefox');
@@ -224,12 +224,7 @@ export async function startRig({ page, hash = '', random }) {
     const dead = exited();
     if (dead.length) throw new Error(`${dead.map((p) => `${p.spawnfile} ended: ${p.errors.trim()}`).join('\n')}\n(while waiting for ${what})`);
   };
-  const t0 = Date.now();
-  const wait = async (what, check) => {
-    const v = await until(() => { alive(what); return check(); }, () => what);
-    if (process.env.SR_TIMES) process.stderr.write(`${((Date.now() - t0) / 1000).toFixed(1)} s: ${what}\n`);
-    return v;
-  };
+  const wait = (what, check) => until(() => { alive(what); return check(); }, () => what);
 
   try {
     // The X display: Xvfb picks a free display number and writes it to fd 3.
@@ -257,7 +252,8 @@ export async function startRig({ page, hash = '', random }) {
 
     // speech-dispatcher with the system's configuration (its symbol processing included), espeak-ng
     // only, into libao's null driver, logging what it sends to the synthesizer.
-    const conf = readFileSync('/etc/speech-dispatcher/speechd.conf', 'utf8').replace(/^\s*(Include|AddModule|DefaultModule|AudioOutputMethod)\b.*$/gm, '');
+    const conf = readFileSync('/etc/speech-dispatcher/speechd.conf', 'utf8')
+      .replace(/^\s*(Include|AddModule|DefaultModule|AudioOutputMethod)\b.*$/gm, '');
     writeFileSync(join(sdConf, 'speechd.conf'),
       `${conf}\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\nAudioOutputMethod "libao"\n`);
     copyFileSync('/etc/speech-dispatcher/modules/espeak-ng.conf', join(sdConf, 'modules', 'espeak-ng.conf'));
@@ -267,6 +263,7 @@ export async function startRig({ page, hash = '', random }) {
 
     const said = orcaLog(join(dir, 'orca.log'));
     const heard = speechDispatcherLog(join(sdLog, 'speech-dispatcher.log'));
+    // The system's Python, which has Orca's modules (another one may come first on the PATH).
     start('/usr/bin/python3', [join(HERE, 'orca-live.py'), said.file]);
     await wait('Orca to start speaking', () => said.read().length > 0);
 
@@ -278,8 +275,8 @@ export async function startRig({ page, hash = '', random }) {
     const width = 1200, height = 900;
     env.GNOME_ACCESSIBILITY = '1';
     env.MOZ_CRASHREPORTER_DISABLE = '1';
-    start('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, '--width', String(width), '--height', String(height),
-      pathToFileURL(join(pageDir, 'index.html')).href + hash]);
+    start('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, '--width', String(width),
+      '--height', String(height), pathToFileURL(join(pageDir, 'index.html')).href]);
 
     const xdo = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
     const window = await wait('Firefox to open its window', () => {
@@ -305,7 +302,6 @@ export async function startRig({ page, hash = '', random }) {
     };
 
     const rig = {
-      dir, env,
       // Keys as a user presses them, e.g. key('Tab', 'Return').
       key: (...keys) => { alive('keys'); xdo('key', '--delay', '40', ...keys); },
       // Text typed one character every `delay` ms.
@@ -319,11 +315,10 @@ export async function startRig({ page, hash = '', random }) {
       },
       // One step: act(), then a checkpoint. Returns what Orca said ({ text, live }) and what the
       // synthesizer was given (texts) in between.
-      async step(what, act) {
-        const from = rig.mark(), t = Date.now();
+      async step(act) {
+        const from = rig.mark();
         await act();
         const at = await rig.checkpoint();
-        if (process.env.SR_TIMES) process.stderr.write(`  ${what}: ${Date.now() - t} ms\n`);
         return { said: said.read().slice(from.said, at.said), heard: heard.read().slice(from.heard, at.heard) };
       },
       stop,

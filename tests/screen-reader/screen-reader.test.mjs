@@ -39,7 +39,7 @@ describe('what Orca says on the page', () => {
 
   // One step, logged with what was said and heard (the test's output is its transcript).
   const step = async (what, act) => {
-    const s = await rig.step(what, act);
+    const s = await rig.step(act);
     console.log(`${what}\n  said:  ${JSON.stringify(s.said.map((u) => u.text))}\n  heard: ${JSON.stringify(s.heard)}`);
     return s;
   };
