@@ -4,9 +4,8 @@
 // real screen reader makes of it.)
 import { inBrowsers, pageTest, assert } from './harness.mjs';
 
-// The region's text, and its paragraph (a new one for every announcement).
-const region = (page) => page.$eval('#say', (r) => ({ text: r.textContent, kids: r.children.length }));
-const said = async (page) => (await region(page)).text;
+// What the region holds for screen readers to say.
+const said = (page) => page.$eval('#say', (r) => r.textContent);
 
 // [markup as the page writes it, text given to the screen reader]
 const SPOKEN = [
@@ -146,13 +145,18 @@ inBrowsers('announcements', (ctx) => {
       assert.equal(await page.$eval('#quizBody > h3', (h) => h === document.activeElement), true);
       assert.equal(await verdict.evaluate((p) => p.isConnected && p.textContent), 'Correct. 1 pm = 10 to the power -2 Å.');
       assert.equal(await before(), '"" / "Quiz finished."');
-      assert.equal(await page.$eval('#quizBody', (b) => {
-        const h = b.querySelector('h3'), r = b.getBoundingClientRect();
-        return h.getBoundingClientRect().top - r.top;
-      }), 0, 'the words take no room');
+      // The heading stands where it would without the words.
+      const tops = await page.evaluate(() => {
+        const top = () => document.querySelector('#quizBody > h3').getBoundingClientRect().top;
+        const off = document.head.appendChild(document.createElement('style'));
+        const was = top();
+        off.textContent = '#quizBody::before{content:none!important}';
+        return [was, top()];
+      });
+      assert.equal(tops[0], tops[1], 'the words take no room');
     });
 
-  pageTest(ctx, 'the visible regions keep their markup and are no longer live', { hash: '#convert' }, async ({ page }) => {
+  pageTest(ctx, 'the visible regions are no longer live', { hash: '#convert' }, async ({ page }) => {
     const live = await page.evaluate(() => ['#cOut', '#prFb', '#quizBody']
       .map((s) => document.querySelector(s).closest('[aria-live]:not([aria-live="off"]), [role="status"]')));
     assert.deepEqual(live, [null, null, null]);
