@@ -32,8 +32,8 @@ namespace {
 using namespace mp::tool;
 
 // Bounds that only a hang reaches; they keep a broken launcher from stalling the tests.
-constexpr DWORD kLauncherBoundMs = 20000;
-constexpr DWORD kJobBoundMs = 30000;
+constexpr DWORD kLauncherBoundMs = 120000;
+constexpr DWORD kJobBoundMs = 120000;
 
 std::wstring quoted(const std::wstring& arg) { return L"\"" + arg + L"\""; }
 

@@ -9,48 +9,23 @@
 // new tab.
 import { describe, after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, copyFileSync, rmSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { DEADLINE_MS, until } from './wait.mjs';
+import { DEFAULT_VIEWPORT, launch, selectedEngines } from './engines.mjs';
 
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const PAGE = join(ROOT, 'page', 'index.html');
 export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
 
-const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
-const puppeteer = async () => (await import('puppeteer-core')).default;
-
-const ENGINES = {
-  chromium: async () => (await puppeteer()).launch({
-    browser: 'chrome',
-    executablePath: which('chromium'),
-    headless: true,
-    timeout: DEADLINE_MS,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-  }),
-  firefox: async () => (await puppeteer()).launch({
-    browser: 'firefox',
-    executablePath: which('firefox-esr'),
-    headless: true,
-    timeout: DEADLINE_MS,
-  }),
-  webkit: async () => (await import('./webkit.mjs')).launch(),
-};
-export const ENGINE_NAMES = Object.keys(ENGINES);
-const DEFAULT_VIEWPORT = { width: 800, height: 600 };
-
-// BROWSERS=webkit (or chromium,firefox, ...) narrows a run to some engines.
-const selected = (process.env.BROWSERS || ENGINE_NAMES.join(',')).split(',').map((s) => s.trim()).filter(Boolean);
-for (const e of selected) if (!ENGINES[e]) throw new Error(`BROWSERS: no engine ${e} (${ENGINE_NAMES.join(', ')})`);
+const selected = selectedEngines();
 
 // Per engine: the running browser (a promise) and the tab that waits for the next test.
 const running = new Map();
 const engine = (name) => {
-  if (!running.has(name)) running.set(name, { browser: ENGINES[name](), idle: null });
+  if (!running.has(name)) running.set(name, { browser: launch(name), idle: null });
   return running.get(name);
 };
 after(async () => {

@@ -8,8 +8,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DEADLINE_MS, until } from './wait.mjs';
-
-const DEFAULT_VIEWPORT = { width: 800, height: 600 };
+import { DEFAULT_VIEWPORT } from './engines.mjs';
 
 // MiniBrowser's toolbar would keep its window at least 447px wide; shrunk to nothing, the window
 // (and so the page) can be as narrow as a phone. It styles the browser's own widgets only.
