@@ -16,3 +16,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set_tests_properties(release.signed PROPERTIES TIMEOUT 240 LABELS release
     ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
 endif()
+
+# The Windows Installer package: its tables read with msiinfo, then installed, started,
+# upgraded, refused over a newer one and uninstalled with Wine's msiexec, in a prefix of its
+# own. It builds a second release for the next version, so it needs a few minutes on a loaded
+# machine although it takes well under one on an idle one.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_test(NAME release.msi
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_msi_test.sh" "${PROJECT_SOURCE_DIR}"
+                   "${PROJECT_SOURCE_DIR}/build/windows")
+  set_tests_properties(release.msi PROPERTIES TIMEOUT 300 LABELS release
+    ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
+endif()
