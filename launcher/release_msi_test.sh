@@ -24,10 +24,9 @@ export HOME=$scratch/home XDG_DATA_HOME=$scratch/home/.local/share XDG_CONFIG_HO
 export XDG_CACHE_HOME=$scratch/home/.cache WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
-jobs_started=()
 cleanup() {
-  local pid
-  for pid in "${jobs_started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local group
+  for group in "$scratch"/*.pid; do [ ! -f "$group" ] || kill -- "-$(cat "$group")" 2>/dev/null || true; done
   bash "$wine_test" cleanup >/dev/null 2>&1 || true
   rm -rf "$scratch"
 }
@@ -42,6 +41,8 @@ done
 now() { echo $(($(date +%s%N) / 1000000)); }  # milliseconds
 seconds() { local ms=$(($(now) - $1)); printf '%d.%d s' $((ms / 1000)) $((ms % 1000 / 100)); }  # since a now
 started=$(now)
+steps=()
+step() { steps+=("$1 $(seconds "$started")"); }  # what is done, for the timeline at the end
 # Polls for a file with a deadline that only a hang reaches.
 wait_for() {  # file, what
   local tries=0
@@ -50,12 +51,18 @@ wait_for() {  # file, what
     sleep 0.1
   done
 }
-# Runs a command in the background; <name>.rc appears in the scratch folder when it ends.
+# Runs a command in the background, in a process group of its own that the cleanup ends;
+# <name>.rc appears in the scratch folder when it has ended.
 background() {  # name, command...
   local name=$1
   shift
-  ("$@" >"$scratch/$name.log" 2>&1 </dev/null; echo $? >"$scratch/$name.rc") &
-  jobs_started+=($!)
+  (
+    setsid "$@" >"$scratch/$name.log" 2>&1 </dev/null &
+    echo $! >"$scratch/$name.pid"
+    status=0
+    wait $! || status=$?
+    echo $status >"$scratch/$name.rc"
+  ) &
 }
 finished() {  # name, what: waits for a background command, which must have succeeded
   wait_for "$scratch/$1.rc" "$2"
@@ -85,11 +92,14 @@ background next env MP_VERSION="$next" "$src/scripts/dist.sh" "$scratch/build-ne
 expect_equal() {  # what, got, expected
   [ "$2" == "$3" ] || fail "$1: expected \"$3\", got \"$2\""
 }
+expect_rows() {  # what, rows (tab-separated); the expected rows on stdin, separated by |, in any order
+  expect_equal "$1" "$(sort <<<"$2")" "$(tr '|' '\t' | sort)"
+}
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 expect_equal "ProductVersion (the project's version)" "$version" "$project_version"
 # The exe's version resource carries the same: its string table holds ProductVersion, then the value.
-strings -el "$exe" | grep -A1 -x ProductVersion | tail -n 1 | grep -qx "$version" ||
-  fail "the exe's version resource does not carry $version"
+exe_version() { strings -el "$1" | grep -A1 -x ProductVersion | tail -n 1; }
+expect_equal "the exe's version" "$(exe_version "$exe")" "$version"
 while IFS='|' read -r name expected; do
   expect_equal "property $name" "$(property "$msi" "$name")" "$expected"
 done <<'PROPERTIES'
@@ -108,25 +118,39 @@ summary=$(msiinfo suminfo "$msi")
 grep -qx 'Template: x64;1033' <<<"$summary" || fail "not a 64-bit package: $(grep Template <<<"$summary")"
 
 # Major upgrade: older versions are removed, a newer one is only detected, and then refused.
-expect_equal "Upgrade table" "$(table "$msi" Upgrade | sort)" "$(printf '%s\n' \
-  "$upgrade_code	$version			2		WIX_DOWNGRADE_DETECTED" \
-  "$upgrade_code		$version		1		WIX_UPGRADE_DETECTED" | sort)"
-expect_equal "LaunchCondition table" "$(table "$msi" LaunchCondition)" \
-  "NOT WIX_DOWNGRADE_DETECTED	A newer version of Metric Prefixes is already installed."
+# (Attributes: 1 migrates features, 2 only detects; neither bound is inclusive.)
+expect_rows "Upgrade table" "$(table "$msi" Upgrade)" <<ROWS
+$upgrade_code|$version|||2||WIX_DOWNGRADE_DETECTED
+$upgrade_code||$version||1||WIX_UPGRADE_DETECTED
+ROWS
+expect_rows "LaunchCondition table" "$(table "$msi" LaunchCondition)" <<'ROWS'
+NOT WIX_DOWNGRADE_DETECTED|A newer version of Metric Prefixes is already installed.
+ROWS
 sequence=$(table "$msi" InstallExecuteSequence | cut -f1)
 for action in FindRelatedProducts LaunchConditions RemoveExistingProducts; do
   grep -qx "$action" <<<"$sequence" || fail "no $action in the InstallExecuteSequence"
 done
 
 # One 64-bit component installs the exe into Program Files\Quenlar\Metric Prefixes.
-expect_equal "Directory table" "$(table "$msi" Directory | sort)" "$(printf '%s\n' \
-  "INSTALLDIR	QuenlarFolder	Metric Prefixes" "ProgramFiles64Folder	TARGETDIR	." \
-  "ProgramMenuFolder	TARGETDIR	." "QuenlarFolder	ProgramFiles64Folder	Quenlar" "TARGETDIR		SourceDir" | sort)"
-expect_equal "File table" "$(table "$msi" File | cut -f1-5)" \
-  "MetricPrefixes.exe	MetricPrefixes.exe	MetricPrefixes.exe	$(stat -c %s "$exe")	$version.0"
+expect_rows "Directory table" "$(table "$msi" Directory)" <<'ROWS'
+TARGETDIR||SourceDir
+ProgramFiles64Folder|TARGETDIR|.
+QuenlarFolder|ProgramFiles64Folder|Quenlar
+INSTALLDIR|QuenlarFolder|Metric Prefixes
+ProgramMenuFolder|TARGETDIR|.
+ROWS
+expect_rows "File table (file, component, name, size, version)" "$(table "$msi" File | cut -f1-5)" <<ROWS
+MetricPrefixes.exe|MetricPrefixes.exe|MetricPrefixes.exe|$(stat -c %s "$exe")|$version.0
+ROWS
 while IFS=$'\t' read -r component _ _ attributes _; do
   [ $((attributes & 256)) -ne 0 ] || fail "component $component is not 64-bit (attributes $attributes)"
 done < <(table "$msi" Component)
+# The publisher's folder goes on uninstall when nothing else is in it: a RemoveFile row with no
+# file name, InstallMode 2 (on removal), as Windows Installer documents. Wine's msiexec removes
+# the empty folder of a component even without it, so only this check guards the row.
+expect_rows "RemoveFile table" "$(table "$msi" RemoveFile)" <<'ROWS'
+QuenlarFolder|QuenlarFolder||QuenlarFolder|2
+ROWS
 mkdir -p "$scratch/extracted"
 (cd "$scratch/extracted" && msiextract "$msi" >/dev/null)
 cmp -s "$scratch/extracted/Quenlar/Metric Prefixes/MetricPrefixes.exe" "$exe" ||
@@ -134,12 +158,14 @@ cmp -s "$scratch/extracted/Quenlar/Metric Prefixes/MetricPrefixes.exe" "$exe" ||
 
 # A plain Start-menu shortcut to the exe, in its folder; no icon of its own, so the shell shows
 # the exe's. The Add/Remove Programs icon is the one the exe is built with.
-expect_equal "Shortcut table" "$(table "$msi" Shortcut | cut -f2-5,9,12)" \
-  "ProgramMenuFolder	Metric Prefixes	MetricPrefixes.exe	[#MetricPrefixes.exe]		INSTALLDIR"
+expect_rows "Shortcut table (folder, name, component, target, icon, working folder)" \
+  "$(table "$msi" Shortcut | cut -f2-5,9,12)" <<'ROWS'
+ProgramMenuFolder|Metric Prefixes|MetricPrefixes.exe|[#MetricPrefixes.exe]||INSTALLDIR
+ROWS
 msiinfo extract "$msi" Icon.MetricPrefixes.ico >"$scratch/icon.ico"
 cmp -s "$scratch/icon.ico" "$src/launcher/resources/icon/MetricPrefixes.ico" ||
   fail "the package's icon is not launcher/resources/icon/MetricPrefixes.ico, the exe's"
-static_done=$(seconds "$started")
+step "static checks"
 
 # ---------------------------------------------------------------------------
 # A packaging tool missing: dist stops before building anything, naming the Debian package,
@@ -167,6 +193,7 @@ faketime|faketime
 wrestool|icoutils
 TOOLS
 [ ! -e "$scratch/no-build" ] || fail "dist without a packaging tool started a build"
+step "missing tools"
 
 # ---------------------------------------------------------------------------
 # Under Wine.
@@ -175,7 +202,7 @@ finished prefix "the Wine prefix"
 prefix=$(cat "$MP_WINE_STATE/prefix")
 export WINEPREFIX=$prefix
 wine64=$MP_WINE_DIR/wine64
-prefix_done=$(seconds "$started")
+step "prefix ready"
 c=$prefix/drive_c
 mkdir -p "$c/mp/bin" "$c/mp/tmp" "$c/mp/pkg"
 cp "$MP_WINE_TOOLS/shell-info.exe" "$c/mp/"
@@ -190,23 +217,23 @@ wine() {  # log name, Windows command...: status of the command (Windows exit co
   shift
   (cd "$c" && "$wine64" "$@" >"$log" 2>&1 </dev/null)
 }
-msiexec() {  # log name, msiexec arguments...: with a verbose log in C:\mp\<log name>.log
-  local log=$1
+# Sets status (the Windows exit code, modulo 256) and took (how long it took).
+msiexec() {  # log name, msiexec arguments...: silent, with a verbose log in C:\mp\<log name>.log
+  local log=$1 t0
   shift
-  wine "$log" msiexec "$@" /qn /l*v "C:\\mp\\$log.log"
+  t0=$(now)
+  status=0
+  wine "$log" msiexec "$@" /qn /l*v "C:\\mp\\$log.log" || status=$?
+  took=$(seconds "$t0")
 }
 # Keys under Uninstall whose DisplayName is Metric Prefixes, and each one's DisplayVersion.
 entries() {
   wine reg reg query "$uninstall_key" /s || true
-  tr -d '\r' <"$scratch/reg.out" | awk -v q="'" '
+  tr -d '\r' <"$scratch/reg.out" | awk '
     /^HKEY/ { key = $0; sub(/.*\\/, "", key) }
     /^ +DisplayName +REG_SZ +Metric Prefixes$/ { name[key] = 1 }
     /^ +DisplayVersion +REG_SZ/ { version[key] = $3 }
     END { for (k in name) print k, version[k] }'
-}
-uninstall_value() {  # name: the value in the product's uninstall entry
-  wine reg reg query "$uninstall_key\\$product_code" /v "$1" || true
-  tr -d '\r' <"$scratch/reg.out" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 # Everything the package could have touched: files, shortcut, uninstall entries, installer cache.
 state() {
@@ -219,28 +246,38 @@ shell_info() {  # shortcut (Windows path) or nothing: C:\mp\info.txt
   wine shell-info 'C:\mp\shell-info.exe' 'C:\mp\info.txt' "$@" || stop "shell-info failed: $(cat "$scratch/shell-info.out")"
 }
 info() { sed -n "s/^$1=//p" "$c/mp/info.txt"; }
+packed() {  # a GUID as Windows Installer keys its registry entries
+  local g=${1//[-\{\}]/} out='' part i
+  for part in "${g:0:8}" "${g:8:4}" "${g:12:4}"; do
+    for ((i = ${#part} - 1; i >= 0; i--)); do out+=${part:i:1}; done
+  done
+  for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
+  echo "$out"
+}
 
 # Corrupt packages fail and install nothing.
+installer_cache() { ls -A "$c/windows/Installer" 2>/dev/null || true; }
+cache=$(installer_cache)
 before=$(state)
 head -c $(($(stat -c %s "$msi") / 2)) "$msi" >"$c/mp/pkg/truncated.msi"
 cp "$MP_PAGE" "$c/mp/pkg/not-a-package.msi"
 for bad in truncated not-a-package; do
-  status=0
-  msiexec "$bad" /i "C:\\mp\\pkg\\$bad.msi" || status=$?
+  msiexec "$bad" /i "C:\\mp\\pkg\\$bad.msi"
   [ "$status" -ne 0 ] || fail "msiexec installed $bad.msi"
 done
 expect_equal "what the corrupt packages left" "$(state)" "$before"
+step "corrupt packages"
 
 # Silent install.
-t0=$(now)
-status=0
-msiexec install /i "C:\\mp\\pkg\\MetricPrefixes-$version.msi" || status=$?
-install_time=$(seconds "$t0")
+msiexec install /i "C:\\mp\\pkg\\MetricPrefixes-$version.msi"
+install_time=$took
 [ "$status" -eq 0 ] || stop "silent install exited with $status: $(tail -n 20 "$c/mp/install.log")"
 cmp -s "$installed" "$exe" || fail "Program Files\\Quenlar\\Metric Prefixes\\MetricPrefixes.exe is not dist's exe"
 expect_equal "uninstall entries after the install" "$(entries)" "$product_code $version"
+wine reg reg query "$uninstall_key\\$product_code" || true
+entry=$(tr -d '\r' <"$scratch/reg.out")
 while IFS='|' read -r name expected; do
-  expect_equal "uninstall entry's $name" "$(uninstall_value "$name")" "$expected"
+  expect_equal "uninstall entry's $name" "$(sed -n "s/^ *$name *REG_[A-Z_]* *//p" <<<"$entry")" "$expected"
 done <<VALUES
 Publisher|Quenlar
 NoModify|0x1
@@ -250,12 +287,6 @@ VALUES
 # Per machine: registered for the system (S-1-5-18), not for the installing user.
 wine reg reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\UserData\\S-1-5-18\\Products" ||
   true
-packed() {  # a GUID as Windows Installer keys its registry entries
-  local g=${1//[-\{\}]/} out= part i
-  for part in "${g:0:8}" "${g:8:4}" "${g:12:4}"; do out+=$(rev <<<"$part"); done
-  for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
-  echo "$out"
-}
 grep -q "$(packed "$product_code")" "$scratch/reg.out" || fail "the product is not installed per machine"
 # Wine writes no DisplayIcon; it does extract the ARPPRODUCTICON into the installer's folder.
 cmp -s "$c/windows/Installer/$product_code/MetricPrefixes.ico" "$src/launcher/resources/icon/MetricPrefixes.ico" ||
@@ -275,6 +306,7 @@ expect_equal "shortcut's target" "$(info target)" 'C:\Program Files\Quenlar\Metr
 expect_equal "shortcut's arguments" "$(info arguments)" ""
 expect_equal "shortcut's working folder" "$(info working_dir)" 'C:\Program Files\Quenlar\Metric Prefixes\'
 expect_equal "shortcut's icon (none: the target's own)" "$(info icon)" ""
+step "install"
 
 # Started as the shortcut starts it, by the user whose local application data it is.
 {
@@ -294,47 +326,47 @@ cmp -s "$page_file" "$scratch/dist/QNE_Metric_Prefixes.html" || fail "no page (d
 expect_equal "how rundll32 was started" "$(head -n 5 "$c/mp/bin/rundll32.log" 2>/dev/null)" "$(printf '%s\n' \
   "cmdline=rundll32 url.dll,FileProtocolHandler $page" argc=3 argv0=rundll32 argv1=url.dll,FileProtocolHandler \
   "argv2=$page")"
+step "started"
 
 # ---------------------------------------------------------------------------
 # Upgrade to the next version, and the older one refused over it.
 
 finished next "the $next build"
+step "$next built"
 next_msi=$scratch/next/MetricPrefixes.msi
 next_code=$(property "$next_msi" ProductCode)
+expect_equal "ProductVersion of the $next package" "$(property "$next_msi" ProductVersion)" "$next"
+expect_equal "the $next exe's version" "$(exe_version "$scratch/next/MetricPrefixes.exe")" "$next"
 [ "$next_code" != "$product_code" ] || fail "$next has the ProductCode of $version"
 expect_equal "UpgradeCode of $next" "$(property "$next_msi" UpgradeCode)" "$upgrade_code"
 cmp -s "$scratch/next/MetricPrefixes.exe" "$exe" && fail "the $next exe is the $version exe"
 cp "$next_msi" "$c/mp/pkg/MetricPrefixes-$next.msi"
-t0=$(now)
-status=0
-msiexec upgrade /i "C:\\mp\\pkg\\MetricPrefixes-$next.msi" || status=$?
-upgrade_time=$(seconds "$t0")
+msiexec upgrade /i "C:\\mp\\pkg\\MetricPrefixes-$next.msi"
+upgrade_time=$took
 [ "$status" -eq 0 ] || stop "the upgrade exited with $status: $(tail -n 20 "$c/mp/upgrade.log")"
 expect_equal "uninstall entries after the upgrade" "$(entries)" "$next_code $next"
 cmp -s "$installed" "$scratch/next/MetricPrefixes.exe" || fail "the upgrade did not install the $next exe"
 [ -f "$shortcut_file" ] || fail "the upgrade left no shortcut"
+step "upgrade"
 
 before=$(state)
-status=0
-msiexec downgrade /i "C:\\mp\\pkg\\MetricPrefixes-$version.msi" || status=$?
+msiexec downgrade /i "C:\\mp\\pkg\\MetricPrefixes-$version.msi"
 # 1603, a fatal error: the launch condition that the newer version found.
 expect_equal "status of $version over $next (1603 modulo 256)" "$status" 67
 grep -q "WIX_DOWNGRADE_DETECTED = $next_code" "$c/mp/downgrade.log" ||
   fail "the refusal was not for the newer version: $(tail -n 20 "$c/mp/downgrade.log")"
 expect_equal "what $version over $next changed" "$(state)" "$before"
+step "downgrade refused"
 
 # ---------------------------------------------------------------------------
 # Uninstall, by ProductCode as from Add/Remove Programs: only the user's page stays.
 
-t0=$(now)
-status=0
-msiexec uninstall /x "$next_code" || status=$?
-uninstall_time=$(seconds "$t0")
+msiexec uninstall /x "$next_code"
+uninstall_time=$took
 [ "$status" -eq 0 ] || fail "silent uninstall exited with $status: $(tail -n 20 "$c/mp/uninstall.log")"
 [ ! -e "$c/Program Files/Quenlar" ] || fail "left: $(cd "$c" && find "Program Files/Quenlar")"
 [ ! -e "$shortcut_file" ] || fail "left the shortcut"
-left=$(cd "$c/windows/Installer" && ls -A)
-[ -z "$left" ] || fail "left in the installer cache: $left"
+expect_equal "the installer cache after the uninstall" "$(installer_cache)" "$cache"
 expect_equal "uninstall entries after the uninstall" "$(entries)" ""
 for root in HKLM HKCU; do
   wine reg reg export "$root" "C:\\mp\\$root.reg" /y || fail "cannot export $root"
@@ -345,8 +377,12 @@ for root in HKLM HKCU; do
 $names"
 done
 cmp -s "$page_file" "$scratch/dist/QNE_Metric_Prefixes.html" || fail "the uninstall removed the user's page"
+menus=$(find "$HOME" -path '*/applications/*' -o -path '*/icons/*' -o -name '*.desktop')
+[ -z "$menus" ] || fail "Wine wrote menu entries or icons: $menus"
+step "uninstall"
 
 [ "$failures" -eq 0 ] || exit 1
 printf 'release: %s bytes msi; under Wine: install %s, upgrade %s, uninstall %s' \
   "$(stat -c %s "$msi")" "$install_time" "$upgrade_time" "$uninstall_time"
-echo " (static checks done at $static_done, prefix ready at $prefix_done, all done at $(seconds "$started"))"
+timeline=$(printf ', %s' "${steps[@]}")
+echo " (timeline: ${timeline:2})"

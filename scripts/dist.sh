@@ -6,7 +6,7 @@
 #   <out>/SHA256SUMS                 for `sha256sum -c`, of the files as shipped
 # Usage: scripts/dist.sh [build folder] [output folder]   (defaults: build/windows, dist)
 #
-# MP_VERSION=major.minor.patch builds that version instead of the project's (CMake's MP_VERSION).
+# MP_VERSION=major.minor.patch builds that version instead of the project's (CMakeLists.txt).
 # SOURCE_DATE_EPOCH, when set, is the time recorded inside the package; otherwise the last
 # commit's time, or 2000-01-01 outside a git checkout. Either way the package is reproducible.
 #
@@ -69,7 +69,7 @@ elif [ -n "$timestamp_url" ]; then
   die "SIGN_TIMESTAMP_URL is set but nothing is signed: also set SIGN_PKCS12 and SIGN_PASSWORD_FILE"
 fi
 
-cmake --preset windows -B "$build" "-DMP_VERSION=${MP_VERSION:-}" >/dev/null
+cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" --target MetricPrefixes
 
 ship() {  # name, from: signed into a scratch name when signing, so that a failure leaves no file
@@ -94,7 +94,7 @@ ship MetricPrefixes.exe "$build/launcher/MetricPrefixes.exe"
 # A name-based (SHA-1, version 5) UUID, in the upper case that Windows Installer wants.
 uuid5() {  # namespace UUID, name
   local hex
-  hex=$({ printf "$(sed 's/../\\x&/g' <<<"${1//-/}")"; printf '%s' "$2"; } | sha1sum)
+  hex=$({ printf '%b' "$(sed 's/../\\x&/g' <<<"${1//-/}")"; printf '%s' "$2"; } | sha1sum)
   printf '%s-%s-5%s-%02x%s-%s\n' "${hex:0:8}" "${hex:8:4}" "${hex:13:3}" $(((16#${hex:16:2} & 0x3f) | 0x80)) \
     "${hex:18:2}" "${hex:20:12}" | tr a-f A-F
 }
@@ -107,6 +107,7 @@ read -ra words <<<"$(wrestool -x --raw --type=16 "$out/MetricPrefixes.exe" | od 
 file_version=${words[5]}.${words[4]}.${words[7]}.${words[6]}
 version=${words[9]}.${words[8]}.${words[11]}  # Windows Installer reads three parts
 upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' launcher/resources/MetricPrefixes.wxs)
+[ -n "$upgrade_code" ] || die "no UpgradeCode in launcher/resources/MetricPrefixes.wxs"
 
 # wixl writes the build time and a random package code into the package, and the exe's
 # modification time into its cabinet: all three are pinned so that the package is reproducible.

@@ -11,7 +11,6 @@
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include <shellapi.h>
 #include <shobjidl.h>
 
 #include <string>
@@ -66,10 +65,7 @@ std::string link_fields(const std::wstring& file) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    int argc = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    std::vector<std::wstring> args(argv, argv + argc);
-    LocalFree(argv);
+    const std::vector<std::wstring> args = program_arguments();
     if (args.size() < 2 || args.size() > 3) return 2;
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 2;
     std::string out = "local_app_data=" + known_folder(FOLDERID_LocalAppData) + "\nprograms=" +
