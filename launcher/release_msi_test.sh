@@ -73,7 +73,8 @@ finished() {  # name, what: waits for a background command, which must have succ
 # The release, and a Wine prefix made meanwhile (its first start is the slow part).
 
 export MP_WINDOWS_EXE=$scratch/dist/MetricPrefixes.exe
-"$src/scripts/dist.sh" "$build" "$scratch/dist" >"$scratch/dist.log" 2>&1 || stop "scripts/dist.sh failed: $(cat "$scratch/dist.log")"
+"$src/scripts/dist.sh" "$build" "$scratch/dist" >"$scratch/dist.log" 2>&1 ||
+  stop "scripts/dist.sh failed: $(cat "$scratch/dist.log")"
 background prefix bash "$wine_test" setup
 msi=$scratch/dist/MetricPrefixes.msi
 exe=$scratch/dist/MetricPrefixes.exe
@@ -243,7 +244,8 @@ state() {
 }
 shell_info() {  # shortcut (Windows path) or nothing: C:\mp\info.txt
   rm -f "$c/mp/info.txt"
-  wine shell-info 'C:\mp\shell-info.exe' 'C:\mp\info.txt' "$@" || stop "shell-info failed: $(cat "$scratch/shell-info.out")"
+  wine shell-info 'C:\mp\shell-info.exe' 'C:\mp\info.txt' "$@" ||
+    stop "shell-info failed: $(cat "$scratch/shell-info.out")"
 }
 info() { sed -n "s/^$1=//p" "$c/mp/info.txt"; }
 packed() {  # a GUID as Windows Installer keys its registry entries
@@ -370,9 +372,9 @@ expect_equal "the installer cache after the uninstall" "$(installer_cache)" "$ca
 expect_equal "uninstall entries after the uninstall" "$(entries)" ""
 for root in HKLM HKCU; do
   wine reg reg export "$root" "C:\\mp\\$root.reg" /y || fail "cannot export $root"
-  names=$(iconv -f UTF-16 -t UTF-8 "$c/mp/$root.reg" | grep -n -i -F -e "${product_code:1:36}" -e "${next_code:1:36}" \
-    -e "${upgrade_code:1:36}" -e "$(packed "$product_code")" -e "$(packed "$next_code")" -e "$(packed "$upgrade_code")" \
-    -e Quenlar -e "Metric Prefixes" || true)
+  names=$(iconv -f UTF-16 -t UTF-8 "$c/mp/$root.reg" | grep -n -i -F -e Quenlar -e "Metric Prefixes" \
+    -e "${product_code:1:36}" -e "${next_code:1:36}" -e "${upgrade_code:1:36}" \
+    -e "$(packed "$product_code")" -e "$(packed "$next_code")" -e "$(packed "$upgrade_code")" || true)
   [ -z "$names" ] || fail "left in $root:
 $names"
 done

@@ -97,4 +97,5 @@ for step in setup "case plain"; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "release: signed exe and package verify ($(wc -c <"$exe") bytes, unsigned $(wc -c <"$build/launcher/MetricPrefixes.exe"); package $(wc -c <"$msi") bytes)"
+echo "release: signed exe and package verify ($(wc -c <"$exe") bytes, unsigned" \
+  "$(wc -c <"$build/launcher/MetricPrefixes.exe"); package $(wc -c <"$msi") bytes)"

@@ -52,8 +52,8 @@ mkdir -p "$out"
 
 # The package's tools, each named by the Debian package that brings it.
 for tool in wixl:wixl msibuild:msitools faketime:faketime wrestool:icoutils; do
-  command -v "${tool%:*}" >/dev/null ||
-    die "${tool%:*} is missing, which building the Windows Installer package needs: install the Debian package ${tool#*:} (scripts/setup.sh does)"
+  command -v "${tool%:*}" >/dev/null || die "${tool%:*} is missing, which building the Windows Installer package" \
+    "needs: install the Debian package ${tool#*:} (scripts/setup.sh does)"
 done
 
 sign=
