@@ -34,6 +34,11 @@ check_cmd desktop-file-validate desktop-file-utils
 check_cmd appstreamcli appstream
 # Page handouts: the print test reads the PDFs back.
 check_cmd pdftotext poppler-utils
+# The Windows Installer package: built with wixl, post-processed and read with msitools, its times
+# pinned with faketime.
+check_cmd wixl wixl
+check_cmd msibuild msitools
+check_cmd faketime faketime
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()
