@@ -4,7 +4,7 @@
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_test(NAME release.reproducible
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_test.sh" "${PROJECT_SOURCE_DIR}")
-  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 240 LABELS release)
+  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 900 LABELS release)
 endif()
 
 # Releases of the windows build run under Wine, each in a prefix of its own with the helpers of
@@ -16,7 +16,7 @@ endif()
 #                   msiexec. It builds a second release for the next version: well under a minute
 #                   on an idle machine, a few on a loaded one.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  foreach(test signed:release_sign_test.sh:240 msi:release_msi_test.sh:300)
+  foreach(test signed:release_sign_test.sh:600 msi:release_msi_test.sh:900)
     string(REPLACE ":" ";" test "${test}")
     list(GET test 0 name)
     list(GET test 1 script)

@@ -20,6 +20,9 @@ check_cmd node nodejs
 check_cmd npm npm
 check_cmd chromium chromium
 check_cmd firefox-esr firefox-esr
+# WebKit: WebKitGTK's WebDriver, which brings the engine and its MiniBrowser, on a virtual display.
+check_cmd WebKitWebDriver webkit2gtk-driver
+check_cmd Xvfb xvfb
 check_cmd x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 check_pkg wine64
 check_cmd java default-jre-headless
