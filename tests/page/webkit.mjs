@@ -292,17 +292,18 @@ class WebKitPage {
   async setViewport({ width, height }) {
     const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
     if (!this.#chrome) {
+      // The toolbar's share of the window, measured once while the window is at rest.
       const rect = await this.#run((c) => c.getWindowRect());
       const [w, h] = await inner();
       this.#chrome = { width: rect.width - w, height: rect.height - h };
     }
-    for (let tries = 0; ; tries++) {
-      await this.#run((c) => c.setWindowRect(null, null, width + this.#chrome.width, height + this.#chrome.height));
-      const [w, h] = await inner();
-      if (w === width && h === height) break;
-      if (tries === 2) throw new Error(`the window gives ${w} × ${h}, not ${width} × ${height}`);
-      this.#chrome = { width: this.#chrome.width + width - w, height: this.#chrome.height + height - h };
-    }
+    await this.#run((c) => c.setWindowRect(null, null, width + this.#chrome.width, height + this.#chrome.height));
+    // The page learns its new size a moment after the window has it.
+    let seen;
+    await until(() => `a page of ${width} × ${height} (it is ${seen})`, async () => {
+      seen = await inner();
+      return seen[0] === width && seen[1] === height;
+    });
     this.#viewport = { width, height };
   }
 
