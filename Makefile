@@ -20,7 +20,8 @@ run: build
 bench: build
 	@node scripts/bench.mjs
 
-# dist/MetricPrefixes.exe, dist/QNE_Metric_Prefixes.html and dist/SHA256SUMS, reproducibly
+# dist/MetricPrefixes.exe, dist/QNE_Metric_Prefixes.html, dist/MetricPrefixes.msi (the Windows Installer
+# package) and dist/SHA256SUMS, reproducibly; MP_VERSION=x.y.z builds another version
 dist: setup
 	@scripts/dist.sh
 

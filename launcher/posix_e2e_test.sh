@@ -57,13 +57,12 @@ run_case() {
   [ ! -s "$dir/out" ] && [ ! -s "$dir/err" ] || fail "the launcher printed something: $(cat "$dir/out" "$dir/err")"
 }
 
-wait_for_opener() {  # bound only for a hang; the stub normally reports at once
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ -f "$dir/bin/opener.log" ] && return 0
+wait_for_opener() {  # bound only for a hang, however busy the machine; the stub normally reports at once
+  local end=$((SECONDS + 120))
+  until [ -f "$dir/bin/opener.log" ]; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 expect_page() {

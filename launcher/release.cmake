@@ -4,15 +4,29 @@
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_test(NAME release.reproducible
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_test.sh" "${PROJECT_SOURCE_DIR}")
-  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 240 LABELS release)
+  # COST: roughly its processor seconds, so that a parallel run starts it early (see tests/).
+  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 900 LABELS release COST 30)
 endif()
 
-# The signed release: a throwaway certificate, the signature verified, the signed exe run
-# under Wine (in a prefix of its own, with the stub opener of the launcher.wine tests).
+# Releases of the windows build run under Wine, each in a prefix of its own with the helpers of
+# the launcher.wine tests:
+#   release.signed  a throwaway certificate, the exe's and the package's signatures verified,
+#                   the signed exe run with the stub opener;
+#   release.msi     the Windows Installer package: its tables read with msiinfo, then installed,
+#                   started, upgraded, refused over a newer one and uninstalled with Wine's
+#                   msiexec. It builds a second release for the next version: well under a minute
+#                   on an idle machine, a few on a loaded one.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  add_test(NAME release.signed
-           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_sign_test.sh" "${PROJECT_SOURCE_DIR}"
-                   "${PROJECT_SOURCE_DIR}/build/windows")
-  set_tests_properties(release.signed PROPERTIES TIMEOUT 240 LABELS release
-    ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
+  foreach(test signed:release_sign_test.sh:600:15 msi:release_msi_test.sh:900:50)
+    string(REPLACE ":" ";" test "${test}")
+    list(GET test 0 name)
+    list(GET test 1 script)
+    list(GET test 2 timeout)
+    list(GET test 3 cost)
+    add_test(NAME release.${name}
+             COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/${script}" "${PROJECT_SOURCE_DIR}"
+                     "${PROJECT_SOURCE_DIR}/build/windows")
+    set_tests_properties(release.${name} PROPERTIES TIMEOUT ${timeout} COST ${cost} LABELS release
+      ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
+  endforeach()
 endif()

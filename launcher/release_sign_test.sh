@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The signed release: scripts/dist.sh with a throwaway code-signing certificate made here.
 #   release_sign_test.sh <source folder> <windows build folder>
-# Checks that the signature verifies against that certificate (and not against another), that
-# the signed exe is the build plus a signature and nothing else, that the checksums hold, that
-# every incomplete or failing set-up stops without shipping an exe, that the password shows up
+# Checks that the exe's and the package's signatures verify against that certificate (and not
+# against another), that the signed exe is the build plus a signature and nothing else, that the
+# package holds the signed exe, that the checksums hold, that every incomplete or failing set-up
+# stops without shipping an exe or a package, that the password shows up
 # in no output, and that the signed exe still writes and opens the page under Wine.
 # Needs MP_WINE_TOOLS, MP_WINE_DIR and MP_PAGE for the Wine part (set by CTest).
 set -euo pipefail
@@ -38,18 +39,18 @@ dist() {  # name, VAR=value...: scripts/dist.sh into <name>/, all its output in 
     "$src/scripts/dist.sh" "$build" "$scratch/$name" >"$name.log" 2>&1
 }
 
-# Each incomplete or failing set-up stops with a message and leaves no exe and no checksums,
-# not even those of an earlier release.
+# Each incomplete or failing set-up stops with a message and leaves no exe, no package and no
+# checksums, not even those of an earlier release.
 while IFS='|' read -r name expected settings; do
   read -ra settings <<<"$settings"
   mkdir -p "$name"
-  echo "an earlier release" | tee "$name/MetricPrefixes.exe" >"$name/SHA256SUMS"
+  echo "an earlier release" | tee "$name/MetricPrefixes.exe" "$name/MetricPrefixes.msi" >"$name/SHA256SUMS"
   if dist "$name" "${settings[@]}"; then
     fail "$name: dist succeeded"
   else
     grep -qF -- "$expected" "$name.log" || fail "$name: expected \"$expected\" in: $(cat "$name.log")"
   fi
-  [ ! -e "$name/MetricPrefixes.exe" ] && [ ! -e "$name/SHA256SUMS" ] || fail "$name: left $(ls "$name")"
+  [ -z "$(ls -A "$name")" ] || fail "$name: left $(ls "$name")"
 done <<'CASES'
 pkcs12_only|SIGN_PASSWORD_FILE is not|SIGN_PKCS12=signer.p12
 password_only|SIGN_PKCS12 is not|SIGN_PASSWORD_FILE=password
@@ -67,15 +68,23 @@ if ! dist signed SIGN_PKCS12=signer.p12 SIGN_PASSWORD_FILE=password; then
   exit 1
 fi
 exe=signed/MetricPrefixes.exe
-osslsigncode verify -CAfile signer.pem -in "$exe" >verify.log 2>&1 ||
-  fail "the signature does not verify against the signing certificate: $(cat verify.log)"
-! osslsigncode verify -CAfile stranger.pem -in "$exe" >/dev/null 2>&1 ||
-  fail "the signature verifies against an unrelated certificate"
+msi=signed/MetricPrefixes.msi
+for file in "$exe" "$msi"; do
+  osslsigncode verify -CAfile signer.pem -in "$file" >verify.log 2>&1 ||
+    fail "the signature of $file does not verify against the signing certificate: $(cat verify.log)"
+  ! osslsigncode verify -CAfile stranger.pem -in "$file" >/dev/null 2>&1 ||
+    fail "the signature of $file verifies against an unrelated certificate"
+done
+mkdir extracted
+(cd extracted && msiextract "../$msi" >/dev/null) || fail "cannot extract the signed package"
+cmp -s "extracted/Quenlar/Metric Prefixes/MetricPrefixes.exe" "$exe" || fail "the package does not hold the signed exe"
 osslsigncode remove-signature -in "$exe" -out unsigned.exe >/dev/null 2>&1
 cmp -s unsigned.exe "$build/launcher/MetricPrefixes.exe" ||
   fail "without its signature the exe is not the build's MetricPrefixes.exe"
 (cd signed && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match the signed files"
-grep -q " MetricPrefixes.exe$" signed/SHA256SUMS || fail "SHA256SUMS does not list the exe"
+for file in MetricPrefixes.exe MetricPrefixes.msi; do
+  grep -q " $file$" signed/SHA256SUMS || fail "SHA256SUMS does not list $file"
+done
 cmp -s signed/QNE_Metric_Prefixes.html "$src/page/index.html" || fail "the page in the release is not page/index.html"
 
 if grep -rlF -e "$password" -- *.log signed; then fail "the password appears in the output above"; fi
@@ -88,4 +97,5 @@ for step in setup "case plain"; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "release: signed exe verifies ($(wc -c <"$exe") bytes, unsigned $(wc -c <"$build/launcher/MetricPrefixes.exe"))"
+echo "release: signed exe and package verify ($(wc -c <"$exe") bytes, unsigned" \
+  "$(wc -c <"$build/launcher/MetricPrefixes.exe"); package $(wc -c <"$msi") bytes)"

@@ -30,17 +30,17 @@ build() {  # root: builds <root>/src into <root>/build, release files into <root
 build "$a"
 build "$b"
 
-for f in MetricPrefixes.exe QNE_Metric_Prefixes.html SHA256SUMS; do
+for f in MetricPrefixes.exe QNE_Metric_Prefixes.html MetricPrefixes.msi SHA256SUMS; do
   if [ ! -f "$a/dist/$f" ]; then fail "dist/$f is missing"; continue; fi
   cmp "$a/dist/$f" "$b/dist/$f" || fail "dist/$f differs between the two builds"
 done
-extra=$(cd "$a/dist" && ls -A | grep -vxE 'MetricPrefixes\.exe|QNE_Metric_Prefixes\.html|SHA256SUMS' || true)
+extra=$(cd "$a/dist" && ls -A | grep -vxE 'MetricPrefixes\.(exe|msi)|QNE_Metric_Prefixes\.html|SHA256SUMS' || true)
 [ -z "$extra" ] || fail "unexpected files in dist/: $extra"
 
 cmp "$a/dist/QNE_Metric_Prefixes.html" "$a/src/page/index.html" ||
   fail "dist/QNE_Metric_Prefixes.html is not page/index.html"
 (cd "$a/dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match the files"
-[ "$(wc -l <"$a/dist/SHA256SUMS")" -eq 2 ] || fail "SHA256SUMS should list exactly two files"
+[ "$(wc -l <"$a/dist/SHA256SUMS")" -eq 3 ] || fail "SHA256SUMS should list exactly three files"
 
 # The PE header's link time, the usual cause of differing builds, is zero.
 exe=$a/dist/MetricPrefixes.exe
@@ -50,9 +50,11 @@ stamp=$(od -An -tu4 -j$((pe + 8)) -N4 "$exe" | tr -d ' ')
 [ "$sig" = 50450000 ] || fail "no PE signature at offset $pe"
 [ "$stamp" = 0 ] || fail "PE link time is $stamp, expected 0"
 
-# No folder of either build is written into the exe.
-for dir in "$scratch" "$src"; do
-  ! grep -qaF "$dir" "$exe" || fail "the exe contains the path $dir"
+# No folder of either build, nor the package's staging folder, is written into the exe or the package.
+for dir in "$scratch" "$src" "${TMPDIR:-/tmp}/mp-dist."; do
+  for file in "$exe" "$a/dist/MetricPrefixes.msi"; do
+    ! grep -qaF "$dir" "$file" || fail "$(basename "$file") contains the path $dir"
+  done
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi

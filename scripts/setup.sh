@@ -20,6 +20,9 @@ check_cmd node nodejs
 check_cmd npm npm
 check_cmd chromium chromium
 check_cmd firefox-esr firefox-esr
+# WebKit: WebKitGTK's WebDriver, which brings the engine and its MiniBrowser, on a virtual display.
+check_cmd WebKitWebDriver webkit2gtk-driver
+check_cmd Xvfb xvfb
 check_cmd x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 check_pkg wine64
 check_cmd java default-jre-headless
@@ -34,10 +37,14 @@ check_cmd desktop-file-validate desktop-file-utils
 check_cmd appstreamcli appstream
 # Page handouts: the print test reads the PDFs back.
 check_cmd pdftotext poppler-utils
-# The screen reader test: Orca reading Firefox on a virtual display, on buses of its own, with
-# speech through speech-dispatcher and espeak-ng.
+# The Windows Installer package: built with wixl, post-processed and read with msitools, its times
+# pinned with faketime.
+check_cmd wixl wixl
+check_cmd msibuild msitools
+check_cmd faketime faketime
+# The screen reader test: Orca reading Firefox on a virtual display (Xvfb, above), on buses of its
+# own, with speech through speech-dispatcher and espeak-ng, keys sent with xdotool.
 check_cmd orca orca
-check_cmd Xvfb xvfb
 check_cmd xdotool xdotool
 check_cmd dbus-daemon dbus
 check_cmd dbus-send dbus

@@ -32,8 +32,8 @@ namespace {
 using namespace mp::tool;
 
 // Bounds that only a hang reaches; they keep a broken launcher from stalling the tests.
-constexpr DWORD kLauncherBoundMs = 20000;
-constexpr DWORD kJobBoundMs = 30000;
+constexpr DWORD kLauncherBoundMs = 120000;
+constexpr DWORD kJobBoundMs = 120000;
 
 std::wstring quoted(const std::wstring& arg) { return L"\"" + arg + L"\""; }
 
@@ -137,10 +137,7 @@ int short_form(const std::wstring& out, const std::wstring& path) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    int argc = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    std::vector<std::wstring> args(argv, argv + argc);
-    LocalFree(argv);
+    const std::vector<std::wstring> args = program_arguments();
     if (args.size() == 3 && args[1] == L"run") return run(args[2]);
     if (args.size() >= 4 && args[1] == L"attrib") {
         return attrib(args[2], args[3], std::vector<std::wstring>(args.begin() + 4, args.end()));

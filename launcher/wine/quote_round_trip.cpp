@@ -32,7 +32,7 @@ using namespace mp::tool;
 
 constexpr int kGenerated = 600;
 constexpr std::size_t kPerChild = 50;
-constexpr DWORD kChildBoundMs = 30000;  // only a hang reaches it
+constexpr DWORD kChildBoundMs = 120000;  // only a hang reaches it
 
 const wchar_t* const kPieces[] = {
     L" ", L"  ", L"\t", L"\"", L"\"\"", L"\\", L"\\\\", L"\\\\\\", L"\\\"", L"\\\\\"", L"\"\\",

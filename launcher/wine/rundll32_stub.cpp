@@ -53,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t event_name[256];
     if (GetEnvironmentVariableW(L"MP_STUB_WAIT", event_name, 256) > 0) {
         HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, event_name);
-        bool released = event && WaitForSingleObject(event, 60000) == WAIT_OBJECT_0;
+        bool released = event && WaitForSingleObject(event, 120000) == WAIT_OBJECT_0;
         if (event) CloseHandle(event);
         append_file(log, released ? "released=1\n" : "released=0\n");
     }

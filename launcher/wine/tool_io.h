@@ -4,8 +4,10 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 namespace mp::tool {
 
@@ -50,6 +52,15 @@ inline void append_file(const std::wstring& path, const std::string& text) {
     DWORD written = 0;
     WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(h);
+}
+
+// The program's arguments, split as Windows splits them (the program's name first).
+inline std::vector<std::wstring> program_arguments() {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::wstring> args(argv, argv + argc);
+    LocalFree(argv);
+    return args;
 }
 
 // A file of the given name in the folder of the running program.

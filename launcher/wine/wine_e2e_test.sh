@@ -30,6 +30,17 @@ export WINEDEBUG=-all
 # The same ANSI code page (1252, Western European) whatever this machine's locale.
 export LC_ALL=C.UTF-8
 
+# Polls `command...` until it succeeds, for at most `seconds`: a bound that only a hang reaches,
+# however busy the machine.
+wait_for() {  # seconds command...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 require_builds() {
   [ -f "$MP_WINDOWS_EXE" ] || fail "$MP_WINDOWS_EXE is missing: build the windows preset first (make build)"
   local tool
@@ -58,19 +69,17 @@ do_setup() {
   # Wine's background processes keep inherited descriptors open for ever: files only.
   export WINEPREFIX=$prefix
   "$wineserver" -p >"$MP_WINE_STATE/wineserver.log" 2>&1 </dev/null
-  # No Mono or Gecko: nothing here needs them, and their install would only ask and wait.
-  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine64" wineboot -i >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null ||
-    fail "wineboot failed, see $MP_WINE_STATE/wineboot.log"
+  # No Mono or Gecko: nothing here needs them, and their install would only ask and wait. No
+  # winemenubuilder: it would put menu entries and file associations on this machine's desktop.
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$wine64" wineboot -i \
+    >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null || fail "wineboot failed, see $MP_WINE_STATE/wineboot.log"
   mkdir -p "$prefix/drive_c/mp"
   cp "$MP_WINDOWS_EXE" "$prefix/drive_c/mp/MetricPrefixes.exe"
   cp "$MP_WINE_TOOLS/mp-driver.exe" "$prefix/drive_c/mp/"
   # The desktop stays up, as on Windows, until the cleanup ends the session.
   "$wine64" 'C:\mp\mp-driver.exe' desktop 'C:\mp\desktop.txt' >"$MP_WINE_STATE/desktop.log" 2>&1 </dev/null &
-  local tries=0
-  until [ -f "$prefix/drive_c/mp/desktop.txt" ]; do
-    [ $((tries += 1)) -le 600 ] || fail "no desktop after a minute, see $MP_WINE_STATE/desktop.log"
-    sleep 0.1
-  done
+  wait_for 300 test -f "$prefix/drive_c/mp/desktop.txt" ||
+    fail "no desktop after five minutes, see $MP_WINE_STATE/desktop.log"
   echo "prefix ready: $prefix"
 }
 
@@ -395,9 +404,8 @@ case_real_shell() {
     rm -f "$dir/browser.log"
     run_launcher
     expect_page "$page"
-    # The shell may start the browser after rundll32 has ended.
-    local tries=0
-    until grep -q '^size=' "$dir/browser.log" 2>/dev/null || [ $((tries += 1)) -gt 50 ]; do sleep 0.1; done
+    # The shell may start the browser after rundll32 has ended, later still on a busy machine.
+    wait_for 120 grep -q '^size=' "$dir/browser.log" 2>/dev/null || true
     local record arg problem=
     record=$(cat "$dir/browser.log" 2>/dev/null || true)
     arg=$(sed -n 's/^arg=//p' <<<"$record")
@@ -416,6 +424,7 @@ case_real_shell() {
     fi
     if [ -n "$problem" ]; then
       failed+=("$name (page path of ${#page} characters): $problem${record:+$'\n'$record}")
+      echo "not ok: $name: $problem"
     else
       echo "ok: $name (page path of ${#page} characters) -> $arg"
     fi

@@ -135,8 +135,13 @@ const axText = (page, sel) => withNode(page, sel, async (cdp, nodeId) => {
 });
 
 // The element at `sel` must be among those that the browser's accessibility tree names `name`
-// (an ARIA query, answered by each engine from its own tree).
+// (an ARIA query, answered by each engine from its own tree; in WebKit, whose WebDriver has no
+// such query, the name it computes for that element).
 async function namedAs(page, name, sel) {
+  if (page.computedLabel) {
+    assert.equal(await page.computedLabel(sel), name, `${sel} is not named "${name}"`);
+    return;
+  }
   const found = await page.$$(`::-p-aria(${name})`);
   const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
   assert.ok(hits.includes(true), `${sel} is not named "${name}" (${found.length} other elements are)`);
@@ -197,9 +202,9 @@ inBrowsers('what assistive technology is told', (ctx) => {
     });
   }
 
-  pageTest(ctx, 'raised exponents are read as powers, in results, steps, feedback and the table note', { hash: '#convert' },
+  pageTest(ctx, 'raised exponents are read as powers, in results, steps, feedback and the table note',
+    { hash: '#convert', skip: ctx.engine !== 'chromium' && 'the text runs are read from Chromium\'s accessibility tree, over its DevTools protocol' },
     async ({ page }) => {
-      if (ctx.engine !== 'chromium') return; // the text runs are read from Chromium's tree
       assert.equal(await axText(page, '#cOut .res'), '2.5 km = 2.5 × 10 to the power 6 mm');
       assert.equal(await axText(page, '#cOut li:last-child'), 'Answer: 2.5 × 10 to the power 6 mm.');
       await typeInto(page, '#cV', '3');

@@ -94,13 +94,22 @@ inBrowsers('announcements', (ctx) => {
   });
 
   // The generated text names the open tab as the current section, for screen readers that do not
-  // speak aria-current; Chromium puts a space before the generated comma.
+  // speak aria-current (Chromium puts a space before the generated comma).
   pageTest(ctx, 'the open tab, and only it, is named as the current section', async ({ page }) => {
-    const named = async (label) => (await page.$$(`::-p-aria(${label}, current section)`)).length +
-      (await page.$$(`::-p-aria(${label} , current section)`)).length;
-    assert.deepEqual([await named('Prefix table'), await named('Quiz')], [1, 0]);
+    // The names of the Prefix table and Quiz tabs: an ARIA query, or in WebKit the computed name.
+    const names = () => Promise.all(['table', 'quiz'].map(async (key) => {
+      const sel = `.tab[data-tab="${key}"]`;
+      if (page.computedLabel) return page.computedLabel(sel);
+      const label = await page.$eval(sel, (t) => t.textContent);
+      for (const name of [label, `${label}, current section`, `${label} , current section`]) {
+        const found = await page.$$(`::-p-aria(${name})`);
+        if ((await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)))).includes(true)) return name;
+      }
+      return null;
+    }).map((p) => p.then((n) => n && n.replace(' ,', ','))));
+    assert.deepEqual(await names(), ['Prefix table, current section', 'Quiz']);
     await page.click('.tab[data-tab="quiz"]');
-    assert.deepEqual([await named('Prefix table'), await named('Quiz')], [0, 1]);
+    assert.deepEqual(await names(), ['Prefix table', 'Quiz, current section']);
   });
 
   pageTest(ctx, 'powers of ten are given in words, whether written in superscript characters or raised by sup',
@@ -126,10 +135,10 @@ inBrowsers('announcements', (ctx) => {
   pageTest(ctx, 'a message repeated by a new action is a new paragraph, so that it is spoken again',
     { hash: '#practice', random: KG_MG }, async ({ page }) => {
       await page.click('#prChk');
-      const first = await page.$('#say p');
+      await page.evaluate(() => { window.first = document.querySelector('#say p'); });
       await page.click('#prChk');
       assert.equal(await said(page), 'Type a number, e.g. 2500, 2.5e3 or 2.5 × 10 to the power 3.');
-      assert.equal(await first.evaluate((p) => p.isConnected), false, 'the first paragraph was replaced');
+      assert.equal(await page.evaluate(() => window.first.isConnected), false, 'the first paragraph was replaced');
     });
 
   // The end screen begins with generated words, so that the quiz body's first text is not the
@@ -140,10 +149,11 @@ inBrowsers('announcements', (ctx) => {
       for (let i = 0; i < 11; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
       await page.click('.qo');
       assert.equal(await before(), 'none', 'a question screen has no such words');
-      const verdict = await page.$('#say p');
+      await page.evaluate(() => { window.verdict = document.querySelector('#say p'); });
       await page.click('.qfb .btn');
       assert.equal(await page.$eval('#quizBody > h3', (h) => h === document.activeElement), true);
-      assert.equal(await verdict.evaluate((p) => p.isConnected && p.textContent), 'Correct. 1 pm = 10 to the power -2 Å.');
+      assert.equal(await page.evaluate(() => window.verdict.isConnected && window.verdict.textContent),
+        'Correct. 1 pm = 10 to the power -2 Å.');
       assert.equal(await before(), '"" / "Quiz finished."');
       // The heading stands where it would without the words.
       const tops = await page.evaluate(() => {

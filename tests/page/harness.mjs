@@ -1,101 +1,168 @@
-// Shared harness for the page's browser tests: every suite runs once in Chromium and once in
-// Firefox ESR, each test on a fresh temporary copy of the page opened from a file:// URL.
-// A test fails on any console error, any uncaught page error, and any network request other
-// than the page file itself: the page must load nothing.
-import { describe, before, after, test } from 'node:test';
+// Shared harness for the page's browser tests: every suite runs in Chromium, Firefox ESR and
+// WebKit (BROWSERS narrows that), each test on a fresh temporary copy of the page opened from a
+// file:// URL. A test fails on any console error, any uncaught page error, and any network
+// request other than the page file itself: the page must load nothing.
+//
+// Each engine is started once per test file. Tests take turns in one tab, each navigating it to
+// its own new copy of the page, which is a fresh document but costs far less than a new tab; a
+// test that fails leaves its tab to be closed, and one that needs a second page at once gets a
+// new tab.
+import { describe, after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, copyFileSync, rmSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { DEADLINE_MS, until } from './wait.mjs';
+import { DEFAULT_VIEWPORT, launch, selectedEngines } from './engines.mjs';
 
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const PAGE = join(ROOT, 'page', 'index.html');
 export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
 
-const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
+const selected = selectedEngines();
 
-const ENGINES = {
-  chromium: () => puppeteer.launch({
-    browser: 'chrome',
-    executablePath: which('chromium'),
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-  }),
-  firefox: () => puppeteer.launch({
-    browser: 'firefox',
-    executablePath: which('firefox-esr'),
-    headless: true,
-  }),
+// Per engine: the running browser (a promise) and the tab that waits for the next test.
+const running = new Map();
+const engine = (name) => {
+  if (!running.has(name)) running.set(name, { browser: launch(name), idle: null });
+  return running.get(name);
 };
+after(async () => {
+  for (const { browser } of running.values()) await (await browser.catch(() => null))?.close();
+});
 
-// BROWSERS=chromium (or firefox) narrows a run to one engine while working on a test.
-const selected = (process.env.BROWSERS || 'chromium,firefox').split(',').map((s) => s.trim()).filter(Boolean);
-
-// Runs body(ctx) as one describe block per engine; ctx.engine names it, ctx.browser is set before
-// the tests run. Tests inside use pageTest(), or ctx.open() directly.
+// Runs body(ctx) as one describe block per engine; ctx.engine names it, ctx.browser is the
+// engine's browser once a page has been opened (so that a file whose tests all skip an engine
+// never starts it). Tests inside use pageTest(), or ctx.open() directly.
 export function inBrowsers(title, body) {
-  for (const engine of selected) {
-    describe(`${title} [${engine}]`, () => {
-      const ctx = { engine, browser: null, open: (opts) => openPage(ctx, opts) };
-      before(async () => { ctx.browser = await ENGINES[engine](); });
-      after(async () => { await ctx.browser?.close(); });
+  for (const name of selected) {
+    describe(`${title} [${name}]`, () => {
+      const ctx = { engine: name, browser: null, open: (opts) => openPage(ctx, opts) };
       body(ctx);
     });
   }
 }
 
-// Opens a fresh copy of the page (or of `html`, when given) in a new tab.
+// WebKit over WebDriver classic cannot run a script before the page's own, nor hear its console
+// and errors: this prelude goes into the copy it opens, first in the head. It records console
+// errors and uncaught errors (a file:// page gets "Script error." without a message) and then
+// removes itself, so that the document as the page's scripts find it is unchanged.
+function prelude(random) {
+  const src = `(() => {
+    const problems = [];
+    Object.defineProperty(window, '__mpProblems', { value: problems });
+    const error = console.error;
+    console.error = function (...a) { problems.push('console error: ' + a.join(' ')); return error.apply(this, a); };
+    addEventListener('error', (e) => problems.push('page error: ' + (e.message || e)));
+    addEventListener('unhandledrejection', (e) => problems.push('page error: ' + e.reason));
+    ${random ? `let i = 0; const seq = ${JSON.stringify(random)}; Math.random = () => seq[i++ % seq.length];` : ''}
+    document.currentScript.remove();
+  })();`;
+  return `<script>${src}</script>`;
+}
+const withPrelude = (html, random) => {
+  const at = html.search(/<head[^>]*>/i);
+  if (at < 0) return prelude(random) + html;
+  const end = html.indexOf('>', at) + 1;
+  return html.slice(0, end) + prelude(random) + html.slice(end);
+};
+
+// What WebKit's page recorded, and the resources it fetched other than itself.
+const webkitProblems = (page, base) => page.evaluate((b) => [
+  ...(window.__mpProblems || []),
+  ...performance.getEntriesByType('resource').map((r) => r.name)
+    .filter((u) => u.split('#')[0] !== b && !u.startsWith('blob:')).map((u) => `request: ${u}`),
+], base);
+
+// Opens a fresh copy of the page (or of `html`, when given).
 //   hash:     fragment to open with, including '#'
 //   random:   list of numbers that Math.random returns in turn (cycled) before any script runs
-//   viewport: { width, height }
+//   viewport: { width, height } (default 800 × 600)
 //   html:     document text to open instead of the page
-// Returns { page, url, dir, problems, close }.
+// Returns { page, url, dir, problems, collectProblems, close }: problems is filled as they happen
+// (Chromium, Firefox); collectProblems() gives the full list in every engine.
 export async function openPage(ctx, { hash = '', random, viewport, html } = {}) {
+  const state = engine(ctx.engine);
+  ctx.browser ??= await state.browser;
+  const webkit = ctx.engine === 'webkit';
   const dir = mkdtempSync(join(tmpdir(), 'mp-page-'));
   const file = join(dir, 'index.html');
-  if (html === undefined) copyFileSync(PAGE, file);
+  if (webkit) writeFileSync(file, withPrelude(html ?? PAGE_TEXT, random));
+  else if (html === undefined) copyFileSync(PAGE, file);
   else writeFileSync(file, html);
   const base = pathToFileURL(file).href;
-  const page = await ctx.browser.newPage();
-  if (viewport) await page.setViewport(viewport);
+
+  let page = state.idle;
+  state.idle = null;
+  if (!page) {
+    page = await ctx.browser.newPage();
+    page.setDefaultTimeout(DEADLINE_MS);
+  }
   const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message ?? e}`));
-  page.on('request', (r) => {
-    const u = r.url();
-    if (u.split('#')[0] !== base && !u.startsWith('blob:')) problems.push(`request: ${u}`);
-  });
-  if (random) {
-    await page.evaluateOnNewDocument((seq) => {
+  const listeners = webkit ? [] : [
+    ['console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); }],
+    ['pageerror', (e) => problems.push(`page error: ${e.message ?? e}`)],
+    ['request', (r) => {
+      const u = r.url();
+      if (u.split('#')[0] !== base && !u.startsWith('blob:')) problems.push(`request: ${u}`);
+    }],
+  ];
+  for (const [event, fn] of listeners) page.on(event, fn);
+  let script = null;
+  if (random && !webkit) {
+    script = await page.evaluateOnNewDocument((seq) => {
       let i = 0;
       Math.random = () => seq[i++ % seq.length];
     }, random);
   }
+  if (viewport) await page.setViewport(viewport);
   await page.goto(base + hash, { waitUntil: 'load' });
-  const close = async () => {
-    await page.close().catch(() => {});
-    rmSync(dir, { recursive: true, force: true });
+
+  const collectProblems = async () => (webkit ? webkitProblems(page, base) : problems);
+  // Hands the tab to the next test, as a new tab would be; `reuse` false closes it instead.
+  const close = async (reuse = false) => {
+    try {
+      for (const [event, fn] of listeners) page.off(event, fn);
+      if (reuse && state.idle === null) {
+        if (script) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+        const vp = page.viewport();
+        if (vp && (vp.width !== DEFAULT_VIEWPORT.width || vp.height !== DEFAULT_VIEWPORT.height || (vp.deviceScaleFactor ?? 1) !== 1)) {
+          await page.setViewport(DEFAULT_VIEWPORT);
+        }
+        await page.mouse.move(0, 0);
+        await page.mouse.reset();
+        if (ctx.engine === 'chromium') await page.emulateMediaFeatures([]);
+        state.idle = page;
+      } else {
+        await page.close();
+      }
+    } catch {
+      await page.close().catch(() => {});
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   };
-  return { page, url: base, dir, problems, close };
+  return { page, url: base, dir, problems, collectProblems, close };
 }
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
-// console errors, page errors and requests.
+// console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
+// this engine.
 export function pageTest(ctx, name, opts, fn) {
   if (typeof opts === 'function') [opts, fn] = [{}, opts];
-  test(name, async () => {
-    const p = await openPage(ctx, opts);
+  const { skip, ...open } = opts;
+  test(name, { skip }, async () => {
+    const p = await openPage(ctx, open);
+    let passed = false;
     try {
       await fn(p);
-      assert.deepEqual(p.problems, [], 'the page reported problems');
+      assert.deepEqual(await p.collectProblems(), [], 'the page reported problems');
+      passed = true;
     } finally {
-      await p.close();
+      await p.close(passed);
     }
   });
 }
 
-export { test, assert };
+export { test, assert, until, DEADLINE_MS };

@@ -1,14 +1,13 @@
 // The Download menu and the offline copy it saves: the copy is the page's markup as parsed before
 // any script changed it, opens on its own from disk, and reproduces itself when saved again.
-import { inBrowsers, pageTest, assert, PAGE_TEXT } from './harness.mjs';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { inBrowsers, pageTest, assert, until, PAGE_TEXT } from './harness.mjs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
 
 const NAME = 'QNE_Metric_Prefixes_Offline.html';
 
-// Records every activated download link and cancels the browser's own save, so that both engines
+// Records every activated download link and cancels the browser's own save, so that every engine
 // can be checked without writing into a downloads folder. The page's handlers run unchanged.
 const catchSaves = (page) => page.evaluate(() => {
   window.__saves = [];
@@ -221,9 +220,10 @@ inBrowsers('offline copy', (ctx) => {
       }
     });
 
-  // Chromium lets a test take over its downloads, so there the whole path through the browser's
-  // own download is checked: each file it writes is the copy. Files are stored under the
-  // download's id, as Chromium would otherwise save the second copy over the first.
+  // The whole path through the browser's own download, where a test can see the file it writes.
+  // Chromium lets a test take over its downloads: each file it writes is the copy. Files are
+  // stored under the download's id, as Chromium would otherwise save the second copy over the
+  // first.
   if (ctx.engine === 'chromium') {
     pageTest(ctx, 'the browser really saves the file, once per click', async ({ page }) => {
       const dir = mkdtempSync(join(tmpdir(), 'mp-download-'));
@@ -236,7 +236,7 @@ inBrowsers('offline copy', (ctx) => {
         await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir, eventsEnabled: true });
         await save(page);
         await save(page);
-        for (let i = 0; i < 600 && completed.length < 2; i++) await sleep(100);
+        await until('two completed downloads', () => completed.length >= 2);
         assert.equal(completed.length, 2, 'two downloads');
         const want = Buffer.from(await expected(page), 'utf8');
         for (const guid of completed) {
@@ -248,6 +248,29 @@ inBrowsers('offline copy', (ctx) => {
         await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' }).catch(() => {});
         await cdp.detach().catch(() => {});
         rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+
+  // MiniBrowser saves into its own folder, a second file of the same name over the first: each
+  // click must write the copy there anew.
+  if (ctx.engine === 'webkit') {
+    pageTest(ctx, 'the browser really saves the file, once per click', async ({ page }) => {
+      const file = join(ctx.browser.downloads, NAME);
+      rmSync(file, { force: true });
+      const want = Buffer.from(await expected(page), 'utf8');
+      const written = () => { try { const b = readFileSync(file); return b.equals(want) && statSync(file, { bigint: true }); } catch { return false; } };
+      try {
+        await save(page);
+        const first = await until('the first saved file', written);
+        await save(page);
+        await until('the second save over the first', () => {
+          const now = written();
+          return now && (now.ino !== first.ino || now.mtimeNs !== first.mtimeNs);
+        });
+        assert.deepEqual(readdirSync(ctx.browser.downloads).filter((f) => f.startsWith('QNE_')), [NAME]);
+      } finally {
+        rmSync(file, { force: true });
       }
     });
   }

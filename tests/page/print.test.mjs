@@ -53,37 +53,39 @@ function readPdf(file) {
 
 inBrowsers('printed handouts', (ctx) => {
   for (const { key, texts, act } of SECTIONS) {
-    pageTest(ctx, `the ${key} section prints on one page of A4 and of Letter, alone`, { hash: `#${key}` }, async ({ page }) => {
-      if (act) await act(page);
-      const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => e.textContent)]),
-        [...texts, 'footer > span:first-child']);
-      const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
-      for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);
-      if (key === 'table') assert.equal(want.find(([s]) => s === '#pT td:first-child')[1].length, 25, 'all 25 prefix rows');
+    pageTest(ctx, `the ${key} section prints on one page of A4 and of Letter, alone`,
+      { hash: `#${key}`, skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
+      async ({ page }) => {
+        if (act) await act(page);
+        const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => e.textContent)]),
+          [...texts, 'footer > span:first-child']);
+        const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
+        for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);
+        if (key === 'table') assert.equal(want.find(([s]) => s === '#pT td:first-child')[1].length, 25, 'all 25 prefix rows');
 
-      const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
-      try {
-        for (const format of FORMATS) {
-          const m = MARGIN[ctx.engine];
-          const file = join(dir, `${key}-${format}.pdf`);
-          // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would
-          // wait for, now and then never settles in a headless run.
-          writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
-          const pdf = readPdf(file);
-          const where = `${key} on ${format}`;
-          assert.equal(pdf.pages, 1, `${where}: pages`);
-          const missing = want.flatMap(([, list]) => list.map(plain)).filter((t) => !pdf.text.includes(t));
-          assert.deepEqual(missing, [], `${where}: texts not printed`);
-          // The tab bar and the Download control do not print; the section's heading may hold a
-          // tab's word ("Practice conversions").
-          const rest = pdf.text.replace(plain(want[0][1][0]), '');
-          const printed = controls.map(plain).filter((t) => rest.includes(t));
-          assert.deepEqual(printed, [], `${where}: header controls printed`);
-          assert.ok(pdf.smallest >= MIN_PT, `${where}: smallest text ${pdf.smallest.toFixed(2)} pt`);
+        const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
+        try {
+          for (const format of FORMATS) {
+            const m = MARGIN[ctx.engine];
+            const file = join(dir, `${key}-${format}.pdf`);
+            // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would
+            // wait for, now and then never settles in a headless run.
+            writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
+            const pdf = readPdf(file);
+            const where = `${key} on ${format}`;
+            assert.equal(pdf.pages, 1, `${where}: pages`);
+            const missing = want.flatMap(([, list]) => list.map(plain)).filter((t) => !pdf.text.includes(t));
+            assert.deepEqual(missing, [], `${where}: texts not printed`);
+            // The tab bar and the Download control do not print; the section's heading may hold a
+            // tab's word ("Practice conversions").
+            const rest = pdf.text.replace(plain(want[0][1][0]), '');
+            const printed = controls.map(plain).filter((t) => rest.includes(t));
+            assert.deepEqual(printed, [], `${where}: header controls printed`);
+            assert.ok(pdf.smallest >= MIN_PT, `${where}: smallest text ${pdf.smallest.toFixed(2)} pt`);
+          }
+        } finally {
+          rmSync(dir, { recursive: true, force: true });
         }
-      } finally {
-        rmSync(dir, { recursive: true, force: true });
-      }
-    });
+      });
   }
 });

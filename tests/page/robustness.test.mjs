@@ -102,7 +102,9 @@ inBrowsers('robustness', (ctx) => {
   });
 
   pageTest(ctx, 'generated fragments never throw and always leave one pane open', async ({ page }) => {
-    const failures = await page.evaluate(() => {
+    // WebKit refuses more than 100 history.replaceState calls in 10 s; there each fragment is
+    // set through the location, and the test waits for the browser's own hashchange.
+    const failures = await page.evaluate(async (viaLocation) => {
       const KEYS = ['table', 'convert', 'ladder', 'practice', 'quiz'];
       let s = 7;
       const r = () => { s = (s * 1103515245 + 12345) % 2147483648; return s / 2147483648; };
@@ -120,12 +122,27 @@ inBrowsers('robustness', (ctx) => {
         let frag = '';
         for (let n = 1 + Math.floor(r() * 3); n > 0; n--) frag += pick(PIECES);
         if (r() < 0.2) frag = pick(KEYS);
-        history.replaceState(null, '', '#' + frag);
         // What the browser made of the fragment decides which pane, if any, it names.
         let decoded = null;
-        try { decoded = decodeURIComponent(location.hash.slice(1)); } catch { /* names no pane */ }
-        if (KEYS.includes(decoded)) expected = decoded;
-        window.dispatchEvent(new HashChangeEvent('hashchange'));
+        const decode = () => {
+          try { decoded = decodeURIComponent(location.hash.slice(1)); } catch { decoded = null; }
+          if (KEYS.includes(decoded)) expected = decoded;
+        };
+        if (viaLocation) {
+          const before = location.href;
+          let done;
+          const changed = new Promise((resolve) => { done = resolve; });
+          window.addEventListener('hashchange', done);
+          location.hash = '#' + frag;
+          decode();
+          // The page's own listener, registered at start-up, has run by the time this one does.
+          if (location.href !== before) await changed;
+          window.removeEventListener('hashchange', done);
+        } else {
+          history.replaceState(null, '', '#' + frag);
+          decode();
+          window.dispatchEvent(new HashChangeEvent('hashchange'));
+        }
         const now = open();
         if (now.panes.length !== 1 || now.panes[0] !== `pane-${expected}` || now.tabs.join() !== expected) {
           failures.push({ frag: frag.slice(0, 80), expected, ...now });
@@ -136,7 +153,7 @@ inBrowsers('robustness', (ctx) => {
       const none = open();
       MP.open('ladder');
       return { failures: failures.slice(0, 5), none, after: open() };
-    });
+    }, ctx.engine === 'webkit');
     assert.deepEqual(failures.failures, []);
     assert.deepEqual(failures.none, { panes: [], tabs: [] });
     assert.deepEqual(failures.after, { panes: ['pane-ladder'], tabs: ['ladder'] });
