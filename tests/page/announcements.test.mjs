@@ -32,6 +32,12 @@ async function typeInto(page, sel, text) {
   await page.type(sel, text);
 }
 
+// Chooses a list's option by its value, with the input event that a user's choice fires.
+const choose = (page, sel, value) => page.$eval(sel, (e, v) => {
+  e.value = v;
+  e.dispatchEvent(new Event('input', { bubbles: true }));
+}, value);
+
 // Draws: every quiz shuffle keeps its order (the right option first), with the questions q1, q2,
 // q3, q4 about quecto, quecto, 8.0 GHz and 1 pm.
 const LAST = [0.9999];
@@ -56,9 +62,9 @@ const ACTS = [
   ['typing in the converter: the result line of the last text', { hash: '#convert' },
     (page) => typeInto(page, '#cV', '2.5e12'), '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm'],
   ['an unreadable value', { hash: '#convert' }, (page) => typeInto(page, '#cV', '2.5e'), 'Enter a number.'],
-  ['cubed metres', { hash: '#convert' }, (page) => page.select('#cP', '3'),
+  ['cubed metres', { hash: '#convert' }, (page) => choose(page, '#cP', '3'),
     '2.5 km to the power 3 = 2.5 × 10 to the power 18 mm to the power 3'],
-  ['the same prefix on both sides', { hash: '#convert' }, (page) => page.select('#cT', '9'),
+  ['the same prefix on both sides', { hash: '#convert' }, (page) => choose(page, '#cT', '9'),
     '2.5 km — same prefix, no change.'],
   ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm = 2.5 × 10 to the power -6 km'],
   ['a right practice answer', { hash: '#practice', random: KG_MG },
@@ -96,17 +102,20 @@ inBrowsers('announcements', (ctx) => {
   // The generated text names the open tab as the current section, for screen readers that do not
   // speak aria-current (Chromium puts a space before the generated comma).
   pageTest(ctx, 'the open tab, and only it, is named as the current section', async ({ page }) => {
-    // The names of the Prefix table and Quiz tabs: an ARIA query, or in WebKit the computed name.
-    const names = () => Promise.all(['table', 'quiz'].map(async (key) => {
+    // The names of the Prefix table and Quiz tabs: in WebKit the name it computes, elsewhere the
+    // one of the candidate names that an ARIA query finds on the tab.
+    const name = async (key) => {
       const sel = `.tab[data-tab="${key}"]`;
-      if (page.computedLabel) return page.computedLabel(sel);
+      if (page.computedLabel) return (await page.computedLabel(sel)).replace(' ,', ',');
       const label = await page.$eval(sel, (t) => t.textContent);
-      for (const name of [label, `${label}, current section`, `${label} , current section`]) {
-        const found = await page.$$(`::-p-aria(${name})`);
-        if ((await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)))).includes(true)) return name;
+      for (const candidate of [label, `${label}, current section`, `${label} , current section`]) {
+        const found = await page.$$(`::-p-aria(${candidate})`);
+        const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
+        if (hits.includes(true)) return candidate.replace(' ,', ',');
       }
       return null;
-    }).map((p) => p.then((n) => n && n.replace(' ,', ','))));
+    };
+    const names = async () => [await name('table'), await name('quiz')];
     assert.deepEqual(await names(), ['Prefix table, current section', 'Quiz']);
     await page.click('.tab[data-tab="quiz"]');
     assert.deepEqual(await names(), ['Prefix table', 'Quiz, current section']);
