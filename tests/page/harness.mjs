@@ -80,11 +80,15 @@ const webkitProblems = (page, base) => page.evaluate((b) => [
 //   random:   list of numbers that Math.random returns in turn (cycled) before any script runs
 //   viewport: { width, height } (default 800 × 600)
 //   html:     document text to open instead of the page
-// Returns { page, url, dir, problems, collectProblems, close }: problems is filled as they happen
-// (Chromium, Firefox); collectProblems() gives the full list in every engine.
-export async function openPage(ctx, { hash = '', random, viewport, html } = {}) {
+//   ownBrowser: a browser of its own, closed afterwards, for a test that changes more of the
+//             browser than its document (a download leaves a bar in every MiniBrowser window)
+// Returns { page, browser, url, dir, problems, collectProblems, close }: problems is filled as
+// they happen (Chromium, Firefox); collectProblems() gives the full list in every engine.
+export async function openPage(ctx, { hash = '', random, viewport, html, ownBrowser = false } = {}) {
   const state = engine(ctx.engine);
   ctx.browser ??= await state.browser;
+  const own = ownBrowser ? await launch(ctx.engine) : null;
+  const browser = own ?? ctx.browser;
   const webkit = ctx.engine === 'webkit';
   const dir = mkdtempSync(join(tmpdir(), 'mp-page-'));
   const file = join(dir, 'index.html');
@@ -93,10 +97,10 @@ export async function openPage(ctx, { hash = '', random, viewport, html } = {}) 
   else writeFileSync(file, html);
   const base = pathToFileURL(file).href;
 
-  let page = state.idle;
-  state.idle = null;
+  let page = own ? null : state.idle;
+  if (!own) state.idle = null;
   if (!page) {
-    page = await ctx.browser.newPage();
+    page = await browser.newPage();
     page.setDefaultTimeout(DEADLINE_MS);
   }
   const problems = [];
@@ -124,7 +128,9 @@ export async function openPage(ctx, { hash = '', random, viewport, html } = {}) 
   const close = async (reuse = false) => {
     try {
       for (const [event, fn] of listeners) page.off(event, fn);
-      if (reuse && state.idle === null) {
+      if (own) {
+        await own.close();
+      } else if (reuse && state.idle === null) {
         if (script) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
         const vp = page.viewport();
         if (vp && (vp.width !== DEFAULT_VIEWPORT.width || vp.height !== DEFAULT_VIEWPORT.height || (vp.deviceScaleFactor ?? 1) !== 1)) {
@@ -143,7 +149,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html } = {}) 
       rmSync(dir, { recursive: true, force: true });
     }
   };
-  return { page, url: base, dir, problems, collectProblems, close };
+  return { page, browser, url: base, dir, problems, collectProblems, close };
 }
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of

@@ -253,10 +253,11 @@ inBrowsers('offline copy', (ctx) => {
   }
 
   // MiniBrowser saves into its own folder, a second file of the same name over the first: each
-  // click must write the copy there anew.
+  // click must write the copy there anew. Its windows then show the download, so the test has a
+  // browser of its own.
   if (ctx.engine === 'webkit') {
-    pageTest(ctx, 'the browser really saves the file, once per click', async ({ page }) => {
-      const file = join(ctx.browser.downloads, NAME);
+    pageTest(ctx, 'the browser really saves the file, once per click', { ownBrowser: true }, async ({ page, browser }) => {
+      const file = join(browser.downloads, NAME);
       rmSync(file, { force: true });
       const want = Buffer.from(await expected(page), 'utf8');
       const written = () => { try { const b = readFileSync(file); return b.equals(want) && statSync(file, { bigint: true }); } catch { return false; } };
@@ -268,7 +269,7 @@ inBrowsers('offline copy', (ctx) => {
           const now = written();
           return now && (now.ino !== first.ino || now.mtimeNs !== first.mtimeNs);
         });
-        assert.deepEqual(readdirSync(ctx.browser.downloads).filter((f) => f.startsWith('QNE_')), [NAME]);
+        assert.deepEqual(readdirSync(browser.downloads).filter((f) => f.startsWith('QNE_')), [NAME]);
       } finally {
         rmSync(file, { force: true });
       }
