@@ -171,6 +171,8 @@ describe('what Orca says on the page', () => {
       if (right) score++;
 
       s = await step(`question ${k}: Enter on "${next}"`, () => rig.key('Return'));
+      // Orca stays in the quiz: no landmarks left or entered on the way ("leaving banner.").
+      check(!s.said.some((u) => /^(leaving |main content)/.test(u.text)), `question ${k}: no landmarks said`, s);
       if (k < 12) {
         const [nextPrompt] = QUESTIONS[k % 4];
         check(count(s.said, (u) => u.text.includes(nextPrompt)) === 1, `question ${k + 1}: read once`, s);
