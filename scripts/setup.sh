@@ -42,6 +42,16 @@ check_cmd pdftotext poppler-utils
 check_cmd wixl wixl
 check_cmd msibuild msitools
 check_cmd faketime faketime
+# The screen reader test: Orca reading Firefox on a virtual display (Xvfb, above), on buses of its
+# own, with speech through speech-dispatcher and espeak-ng, keys sent with xdotool.
+check_cmd orca orca
+check_cmd xdotool xdotool
+check_cmd dbus-daemon dbus
+check_cmd dbus-send dbus
+check_pkg at-spi2-core
+check_cmd speech-dispatcher speech-dispatcher
+check_cmd espeak-ng espeak-ng
+check_pkg speech-dispatcher-espeak-ng
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=()

@@ -152,12 +152,14 @@ const AX = [
   ['converter', { hash: '#convert' }, null, [
     ['#cSw', 'Swap prefixes', { role: 'button', description: 'Swap' }],
     ['#pane-convert .ctl > span', null, { ignored: true }],
-    ['#cOut', null, { live: 'polite', relevant: 'additions text' }],
+    // The result region is not live: what it says goes through the status region #say.
+    ['#cOut', null, { live: undefined }],
     ['#cOut ol', null, { role: 'list' }],
+    ['#say', null, { role: 'status', live: 'polite' }],
   ]],
   ['practice', { hash: '#practice' }, null, [
     ['#prA', 'Your answer', { role: 'textbox', description: (page) => page.$eval('#prQ', (q) => q.textContent) }],
-    ['#prFb', null, { live: 'polite' }],
+    ['#prFb', null, { live: undefined }],
   ]],
   ['table and ladder', {}, null, [
     ['#pane-table [role="region"]', 'Prefix table', { role: 'region' }],
@@ -169,7 +171,7 @@ const AX = [
     ['#dlBtn', 'Download ▾', { expanded: true }],
   ]],
   ['answered quiz', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'), [
-    ['#quizBody', null, { live: 'polite' }],
+    ['#quizBody', null, { live: undefined }],
     ['.qo.ok', '10⁻³⁰ (correct answer)', { role: 'button', disabled: true }],
     ['.qo.bad', '10³⁰ (your answer, not correct)', { role: 'button', disabled: true }],
     ['.qfb .btn', 'Next question →', { focused: true }],

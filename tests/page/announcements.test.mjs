@@ -1,0 +1,183 @@
+// What the page gives screen readers to announce: the one status region (#say) that it writes
+// each announcement into, in words that no speech engine's symbol processing can turn into other
+// numbers, one announcement for each thing that happens. (tests/screen-reader/ listens to what a
+// real screen reader makes of it.)
+import { inBrowsers, pageTest, assert } from './harness.mjs';
+
+// What the region holds for screen readers to say.
+const said = (page) => page.$eval('#say', (r) => r.textContent);
+
+// [markup as the page writes it, text given to the screen reader]
+const SPOKEN = [
+  ['10³', '10 to the power 3'],
+  ['10⁻³', '10 to the power -3'],
+  ['10¹²', '10 to the power 12'],
+  ['quecto = 10⁻³⁰.', 'quecto = 10 to the power -30.'],
+  ['2.5 × 10<sup>6</sup> mm', '2.5 × 10 to the power 6 mm'],
+  ['7.2 × 10<sup>-11</sup> s', '7.2 × 10 to the power -11 s'],
+  ['1 cm³ = 1 mL', '1 cm to the power 3 = 1 mL'],
+  ['(10²)³ = 10⁶', '(10 to the power 2) to the power 3 = 10 to the power 6'],
+  ['2.5 km³ — same prefix, no change.', '2.5 km to the power 3 — same prefix, no change.'],
+  ['Case matters: m = milli (10⁻³), M = mega (10⁶).', 'Case matters: m = milli (10 to the power -3), M = mega (10 to the power 6).'],
+  ['<b>Correct.</b> 2.5 kg = 2.5 × 10<sup>6</sup> mg.', 'Correct. 2.5 kg = 2.5 × 10 to the power 6 mg.'],
+  ['What factor does the prefix <b>kilo</b> (k) stand for?', 'What factor does the prefix kilo (k) stand for?'],
+  ['Metric ladder &amp; rules', 'Metric ladder & rules'],
+  ['1 µg/mL = 1 mg/L ≈ 1 ppm', '1 µg/mL = 1 mg/L ≈ 1 ppm'],
+  ['', ''],
+];
+
+// Sets the value box's text as typed, one input event per character.
+async function typeInto(page, sel, text) {
+  await page.$eval(sel, (e) => { e.value = ''; });
+  await page.type(sel, text);
+}
+
+// Chooses a list's option by its value, with the input event that a user's choice fires.
+const choose = (page, sel, value) => page.$eval(sel, (e, v) => {
+  e.value = v;
+  e.dispatchEvent(new Event('input', { bubbles: true }));
+}, value);
+
+// Draws: every quiz shuffle keeps its order (the right option first), with the questions q1, q2,
+// q3, q4 about quecto, quecto, 8.0 GHz and 1 pm.
+const LAST = [0.9999];
+// The practice problem 2.5 kg to mg: kilo, milli, g, 2.5.
+const KG_MG = [0.25, 0.65, 0.25, 0.01];
+const KG_MG_SAID = ' 2.5 kg = 2.5 × 10 to the power 6 mg. The exponents are 3 and -3; the difference is 6, ' +
+  'so multiply by 10 to the power 6.';
+
+// What each thing a user does makes the page announce: [what, page options, act, announcement].
+const ACTS = [
+  ['nothing, at load', {}, null, ''],
+  ['nothing, at load on the quiz', { hash: '#quiz', random: LAST }, null, ''],
+  ['nothing, at load on practice', { hash: '#practice', random: KG_MG }, null, ''],
+  ['opening a section by its tab', {}, (page) => page.click('.tab[data-tab="ladder"]'), 'The metric ladder'],
+  ['opening the quiz: its heading and where it stands', { random: LAST }, (page) => page.click('.tab[data-tab="quiz"]'),
+    'Self-check quiz. Question 1 of 12 · Score 0. What factor does the prefix quecto (q) stand for?'],
+  ['opening the quiz at its end', { hash: '#quiz', random: LAST }, async (page) => {
+    for (let i = 0; i < 12; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
+    await page.click('.tab[data-tab="table"]');
+    await page.click('.tab[data-tab="quiz"]');
+  }, 'Self-check quiz. Score: 12 / 12'],
+  ['typing in the converter: the result line of the last text', { hash: '#convert' },
+    (page) => typeInto(page, '#cV', '2.5e12'), '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm'],
+  ['an unreadable value', { hash: '#convert' }, (page) => typeInto(page, '#cV', '2.5e'), 'Enter a number.'],
+  ['cubed metres', { hash: '#convert' }, (page) => choose(page, '#cP', '3'),
+    '2.5 km to the power 3 = 2.5 × 10 to the power 18 mm to the power 3'],
+  ['the same prefix on both sides', { hash: '#convert' }, (page) => choose(page, '#cT', '9'),
+    '2.5 km — same prefix, no change.'],
+  ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm = 2.5 × 10 to the power -6 km'],
+  ['a right practice answer', { hash: '#practice', random: KG_MG },
+    async (page) => { await page.type('#prA', '2.5e6'); await page.click('#prChk'); }, `Correct.${KG_MG_SAID}`],
+  ['a wrong practice answer, checked with Enter', { hash: '#practice', random: KG_MG },
+    async (page) => { await page.type('#prA', '2500'); await page.keyboard.press('Enter'); }, `Not quite.${KG_MG_SAID}`],
+  ['an unreadable practice answer', { hash: '#practice', random: KG_MG }, (page) => page.click('#prChk'),
+    'Type a number, e.g. 2500, 2.5e3 or 2.5 × 10 to the power 3.'],
+  ['a new practice problem: nothing (its question is read with the answer box it focuses)',
+    { hash: '#practice', random: [...KG_MG, ...KG_MG] }, (page) => page.click('#prNew'), ''],
+  ['a right quiz answer', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(1)'),
+    'Correct. quecto = 10 to the power -30.'],
+  ['a wrong quiz answer', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'),
+    'Not quite. quecto = 10 to the power -30.'],
+  ['the next question: its progress line (the question is read as focus lands on it)', { hash: '#quiz', random: LAST },
+    async (page) => { await page.click('.qo'); await page.click('.qfb .btn'); }, 'Question 2 of 12 · Score 1'],
+  ['a new quiz: its progress line', { hash: '#quiz', random: LAST },
+    async (page) => { await page.click('.qo'); await page.click('#quizNew'); }, 'Question 1 of 12 · Score 0'],
+];
+
+inBrowsers('announcements', (ctx) => {
+  pageTest(ctx, 'the status region stands after the body, drawn nowhere, and empty at first', async ({ page }) => {
+    const r = await page.evaluate(() => {
+      const say = document.querySelector('#say');
+      const box = say.getBoundingClientRect(), css = getComputedStyle(say);
+      return {
+        where: say.parentNode === document.documentElement && say.previousElementSibling === document.body,
+        role: say.getAttribute('role'), html: say.innerHTML, size: [box.width, box.height],
+        clip: css.clipPath, position: css.position,
+      };
+    });
+    assert.deepEqual(r, { where: true, role: 'status', html: '', size: [1, 1], clip: 'inset(50%)', position: 'fixed' });
+  });
+
+  // The generated text names the open tab as the current section, for screen readers that do not
+  // speak aria-current (Chromium puts a space before the generated comma).
+  pageTest(ctx, 'the open tab, and only it, is named as the current section', async ({ page }) => {
+    // The names of the Prefix table and Quiz tabs: in WebKit the name it computes, elsewhere the
+    // one of the candidate names that an ARIA query finds on the tab.
+    const name = async (key) => {
+      const sel = `.tab[data-tab="${key}"]`;
+      if (page.computedLabel) return (await page.computedLabel(sel)).replace(' ,', ',');
+      const label = await page.$eval(sel, (t) => t.textContent);
+      for (const candidate of [label, `${label}, current section`, `${label} , current section`]) {
+        const found = await page.$$(`::-p-aria(${candidate})`);
+        const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
+        if (hits.includes(true)) return candidate.replace(' ,', ',');
+      }
+      return null;
+    };
+    const names = async () => [await name('table'), await name('quiz')];
+    assert.deepEqual(await names(), ['Prefix table, current section', 'Quiz']);
+    await page.click('.tab[data-tab="quiz"]');
+    assert.deepEqual(await names(), ['Prefix table', 'Quiz, current section']);
+  });
+
+  pageTest(ctx, 'powers of ten are given in words, whether written in superscript characters or raised by sup',
+    async ({ page }) => {
+      // The ladder's tab says the ladder's heading: with the heading set to each text in turn, the
+      // announcement shows how the page gives that text to screen readers.
+      const got = await page.evaluate((cases) => cases.map((markup) => {
+        document.querySelector('#pane-ladder h2').innerHTML = markup;
+        document.querySelector('.tab[data-tab="ladder"]').click();
+        return document.querySelector('#say').innerHTML;
+      }), SPOKEN.map(([m]) => m));
+      const esc = (t) => t.replace(/&/g, '&amp;');
+      assert.deepEqual(got, SPOKEN.map(([, want]) => `<p>${esc(want)}</p>`));
+    });
+
+  for (const [what, opts, act, want] of ACTS) {
+    pageTest(ctx, `what is announced: ${what}`, opts, async ({ page }) => {
+      if (act) await act(page);
+      assert.equal(await said(page), want);
+    });
+  }
+
+  pageTest(ctx, 'a message repeated by a new action is a new paragraph, so that it is spoken again',
+    { hash: '#practice', random: KG_MG }, async ({ page }) => {
+      await page.click('#prChk');
+      await page.evaluate(() => { window.first = document.querySelector('#say p'); });
+      await page.click('#prChk');
+      assert.equal(await said(page), 'Type a number, e.g. 2500, 2.5e3 or 2.5 × 10 to the power 3.');
+      assert.equal(await page.evaluate(() => window.first.isConnected), false, 'the first paragraph was replaced');
+    });
+
+  // The end screen begins with generated words, so that the quiz body's first text is not the
+  // heading that takes the focus (Orca reads it then); nothing is drawn for them.
+  pageTest(ctx, 'the score screen announces nothing: its heading is read as focus lands on it, after "Quiz finished."',
+    { hash: '#quiz', random: LAST }, async ({ page }) => {
+      const before = () => page.$eval('#quizBody', (b) => getComputedStyle(b, '::before').content);
+      for (let i = 0; i < 11; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
+      await page.click('.qo');
+      assert.equal(await before(), 'none', 'a question screen has no such words');
+      await page.evaluate(() => { window.verdict = document.querySelector('#say p'); });
+      await page.click('.qfb .btn');
+      assert.equal(await page.$eval('#quizBody > h3', (h) => h === document.activeElement), true);
+      assert.equal(await page.evaluate(() => window.verdict.isConnected && window.verdict.textContent),
+        'Correct. 1 pm = 10 to the power -2 Å.');
+      assert.equal(await before(), '"" / "Quiz finished."');
+      // The heading stands where it would without the words.
+      const tops = await page.evaluate(() => {
+        const top = () => document.querySelector('#quizBody > h3').getBoundingClientRect().top;
+        const off = document.head.appendChild(document.createElement('style'));
+        const was = top();
+        off.textContent = '#quizBody::before{content:none!important}';
+        return [was, top()];
+      });
+      assert.equal(tops[0], tops[1], 'the words take no room');
+    });
+
+  pageTest(ctx, 'the visible regions are no longer live', { hash: '#convert' }, async ({ page }) => {
+    const live = await page.evaluate(() => ['#cOut', '#prFb', '#quizBody']
+      .map((s) => document.querySelector(s).closest('[aria-live]:not([aria-live="off"]), [role="status"]')));
+    assert.deepEqual(live, [null, null, null]);
+  });
+});

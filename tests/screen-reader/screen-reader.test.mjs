@@ -1,0 +1,187 @@
+// What a blind student hears: Orca 43 reading the page in Firefox ESR (rig.mjs), driven by keys
+// sent to the real window. After each step the test waits until speech has settled, then checks
+// what Orca said and what speech-dispatcher gave the synthesizer:
+// 1. powers of ten are announced in words ("10 to the power -5"), never as superscript characters,
+//    which speech-dispatcher would flatten ("10⁻⁵" into "10 5");
+// 2. after every quiz answer its verdict is spoken once and the button that moves on is read; each
+//    new question is read once, with its progress line; the score once;
+// 3. the converter says only its result line or its error, once per change, and after fast typing
+//    the last thing said is the result for the final text;
+// 4. the open section is said when focus lands on its tab and when a tab is activated.
+// The four scenarios share one session, in this order. SR_PAGE=<file> runs them on another copy of
+// the page (as on the page before these announcements were made).
+import { describe, before, after, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startRig } from './rig.mjs';
+
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const PAGE = readFileSync(process.env.SR_PAGE || join(ROOT, 'page', 'index.html'), 'utf8');
+
+// The draws, in turn: the first practice problem (no prefix, then kilo, gram, 0.034), then draws
+// so close to 1 that every quiz question puts its right answer first and the questions come
+// q1, q2, q3, q4, q1, … about quecto, quecto, 8.0 GHz and 1 pm.
+const RANDOM = [0.35, 0.25, 0.2, 0.55, 0.9999];
+
+const SUPERSCRIPT = /[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/;
+
+// What Orca said for live regions (the page's announcements), and everything else it said.
+const announced = (s) => s.said.filter((u) => u.live).map((u) => u.text);
+const read = (s) => s.said.filter((u) => !u.live).map((u) => u.text);
+const count = (list, pred) => list.filter(pred).length;
+
+describe('what Orca says on the page', () => {
+  let rig = null;
+  before(async () => { rig = await startRig({ page: PAGE, random: RANDOM }); });
+  after(async () => { await rig?.stop(); });
+
+  // One step, logged with what was said and heard (the test's output is its transcript).
+  const step = async (what, act) => {
+    const s = await rig.step(act);
+    console.log(`${what}\n  said:  ${JSON.stringify(s.said.map((u) => u.text))}\n  heard: ${JSON.stringify(s.heard)}`);
+    return s;
+  };
+
+  // Problems are collected, so that a scenario reports all it found and the next one still runs.
+  const checker = () => {
+    const problems = [];
+    const check = (ok, what, s) => {
+      if (!ok) problems.push(`${what}\n    said:  ${JSON.stringify(s.said.map((u) => u.text))}\n    heard: ${JSON.stringify(s.heard)}`);
+    };
+    // Nothing announced but `want`, in this order, each in words.
+    check.announces = (s, want, what) => {
+      check(JSON.stringify(announced(s)) === JSON.stringify(want), `${what}: announced ${JSON.stringify(want)}`, s);
+      check(!announced(s).some((t) => SUPERSCRIPT.test(t)), `${what}: no superscript characters announced`, s);
+    };
+    // The focused control read once, as `text`.
+    check.reads = (s, text, what) => check(count(read(s), (t) => t === text) === 1, `${what}: read "${text}" once`, s);
+    // Focus has come to the control that Orca reads as beginning with `name` (where keys lead).
+    check.at = (s, name) => check(read(s).some((t) => t.startsWith(name)), `focus reaches "${name}"`, s);
+    // The synthesizer was given `text` (as speech-dispatcher wrote it out).
+    check.hears = (s, text, what) => check(s.heard.some((t) => t.includes(text)), `${what}: heard "${text}"`, s);
+    check.done = () => { if (problems.length) assert.fail(`${problems.length} problems:\n${problems.join('\n')}`); };
+    return check;
+  };
+
+  test('the open section is said when focus lands on its tab and when a tab is activated', async () => {
+    const check = checker();
+    let s = await step('Tab to the first tab, the open one', () => rig.key('Tab'));
+    check.reads(s, 'Prefix table, current section push button.', 'the open tab');
+    s = await step('Tab to the Converter tab', () => rig.key('Tab'));
+    check.reads(s, 'Converter push button.', 'a tab that is not open');
+    check.announces(s, [], 'moving between tabs');
+    s = await step('Enter on it', () => rig.key('Return'));
+    check.announces(s, ['Prefix converter'], 'activating the Converter tab');
+    s = await step('Shift+Tab to the first tab, no longer open', () => rig.key('shift+Tab'));
+    check.reads(s, 'Prefix table push button.', 'the tab that was open');
+    s = await step('Tab back to the Converter tab', () => rig.key('Tab'));
+    check.reads(s, 'Converter, current section push button.', 'the newly opened tab');
+    check.done();
+  });
+
+  test('the converter says its result line or its error once per change, and the final result last', async () => {
+    const check = checker();
+    let s = await step('Tab to the value box', () => rig.key('Tab', 'Tab', 'Tab', 'Tab', 'Tab'));
+    check.at(s, 'Value entry 2.5');
+    // Typing replaces the selected "2.5", one change per key: 2, 2., 2.5, 2.5e, 2.5e1, 2.5e12.
+    const FINAL = '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm';
+    const ALONG = ['2 km = 2 × 10 to the power 6 mm', '2.5 km = 2.5 × 10 to the power 6 mm', 'Enter a number.',
+      '25 km = 2.5 × 10 to the power 7 mm', FINAL];
+    s = await step('type "2.5e12", a key every 110 ms', () => rig.type('2.5e12', 110));
+    const said = announced(s);
+    check(said.at(-1) === FINAL, `fast typing: the last thing said is "${FINAL}"`, s);
+    check(said.length <= 6 && said.every((t) => ALONG.includes(t)), 'fast typing: at most one result line or error per key', s);
+    check(!s.said.some((u) => /Exponent change|Answer:|1 km =/.test(u.text)), 'fast typing: no steps spoken', s);
+    check.hears(s, '10 to the power 12 km', 'fast typing');
+    check.hears(s, '10 to the power 18 mm', 'fast typing');
+
+    s = await step('type "x"', () => rig.type('x', 10));
+    check.announces(s, ['Enter a number.'], 'an unreadable value');
+    s = await step('Backspace', () => rig.key('BackSpace'));
+    check.announces(s, [FINAL], 'back to a readable value');
+
+    s = await step('Tab to the power list', () => rig.key('Tab', 'Tab', 'Tab'));
+    check.at(s, 'power (metre only) combo box');
+    s = await step('Down, Down: squared, then cubed', () => rig.key('Down', 'Down'));
+    const CUBED = '2.5 × 10 to the power 12 km to the power 3 = 2.5 × 10 to the power 30 mm to the power 3';
+    const SQUARED = '2.5 × 10 to the power 12 km to the power 2 = 2.5 × 10 to the power 24 mm to the power 2';
+    check(announced(s).at(-1) === CUBED && announced(s).every((t) => t === SQUARED || t === CUBED),
+      `cubed metres: the last thing said is "${CUBED}"`, s);
+    check.hears(s, 'km to the power 3', 'cubed metres');
+    check.done();
+  });
+
+  test('practice feedback says its powers in words, after every check', async () => {
+    const check = checker();
+    let s = await step('Shift+Tab back to the Practice tab',
+      () => rig.key('shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab'));
+    check.at(s, 'Practice push button');
+    // The first opening makes a problem and moves the focus to the answer box, which Orca reads with
+    // its question ("Convert 0.034 g to kg."): not checked, since on a loaded machine Orca now and
+    // then takes the hiding of the section it left for a move of its own, and skips that reading.
+    s = await step('Enter on it: a problem, and focus in the answer box', () => rig.key('Return'));
+    check.announces(s, ['Practice conversions'], 'activating the Practice tab');
+
+    const RIGHT = 'Correct. 0.034 g = 3.4 × 10 to the power -5 kg. The exponents are 0 and 3; the difference is -3, ' +
+      'so divide by 10 to the power 3.';
+    s = await step('type the right answer and Enter', () => { rig.type('3.4e-5', 10); rig.key('Return'); });
+    check.announces(s, [RIGHT], 'a right answer');
+    check.hears(s, '10 to the power minus 5 kg', 'a right answer');
+    check.hears(s, 'divide by 10 to the power 3.', 'a right answer');
+    s = await step('Enter again', () => rig.key('Return'));
+    check.announces(s, [RIGHT], 'the same check again');
+    s = await step('type a wrong answer and Enter', () => { rig.key('ctrl+a'); rig.type('0.034', 10); rig.key('Return'); });
+    check.announces(s, [RIGHT.replace('Correct.', 'Not quite.')], 'a wrong answer');
+    check.done();
+  });
+
+  test('a whole quiz: every verdict once, then the button that moves on; each question once; the score once', async () => {
+    const check = checker();
+    // With the draws above: the prompt, the verdict's explanation in words, a part of it as heard.
+    const QUESTIONS = [
+      ['What factor does the prefix quecto (q) stand for?', 'quecto = 10 to the power -30.', '10 to the power minus 30.'],
+      ['What is the symbol for quecto?', 'The symbol for quecto is q.', 'The symbol for quecto is q.'],
+      ['8.0 GHz = ? MHz', '1 GHz = 10 to the power 9 Hz and 1 MHz = 10 to the power 6 Hz, so multiply by 10 to the power 3. ' +
+        'Keep 2 significant figures.', 'so multiply by 10 to the power 3.'],
+      ['1 pm equals…', '1 pm = 10 to the power -2 Å.', '10 to the power minus 2 Å.'],
+    ];
+    let s = await step('Shift+Tab to the Quiz tab', () => rig.key('shift+Tab', 'shift+Tab', 'shift+Tab'));
+    check.at(s, 'Quiz push button');
+    s = await step('Enter on it: a new quiz', () => rig.key('Return'));
+    check.announces(s, [`Self-check quiz. Question 1 of 12 · Score 0. ${QUESTIONS[0][0]}`], 'activating the Quiz tab');
+    s = await step('Tab to the first option', () => rig.key('Tab', 'Tab', 'Tab'));
+    // Options are read from the page itself, superscript characters as Orca names them.
+    check.at(s, '10 superscript minus superscript 30 push button');
+
+    let score = 0;
+    for (let k = 1; k <= 12; k++) {
+      const [, why, whyHeard] = QUESTIONS[(k - 1) % 4];
+      // Odd questions are answered right (the first option), even ones wrong (the second).
+      const right = k % 2 === 1;
+      // Focus is on the first option for question 1, on the question itself after that.
+      const keys = [...(k > 1 ? ['Tab'] : []), ...(right ? [] : ['Tab']), 'Return'];
+      // Orca reads the arrow of "Next question →" as words.
+      const next = k < 12 ? 'Next question right arrow push button.' : 'See score push button.';
+      s = await step(`question ${k}: answer ${right ? 'right' : 'wrong'}`, () => rig.key(...keys));
+      check.announces(s, [`${right ? 'Correct.' : 'Not quite.'} ${why}`], `question ${k}: the verdict`);
+      check.hears(s, whyHeard, `question ${k}: the verdict`);
+      check.reads(s, next, `question ${k}: the button that moves on`);
+      if (right) score++;
+
+      s = await step(`question ${k}: Enter on "${next}"`, () => rig.key('Return'));
+      // Orca stays in the quiz: no landmarks left or entered on the way ("leaving banner.").
+      check(!s.said.some((u) => /^(leaving |main content)/.test(u.text)), `question ${k}: no landmarks said`, s);
+      if (k < 12) {
+        const [nextPrompt] = QUESTIONS[k % 4];
+        check(count(s.said, (u) => u.text.includes(nextPrompt)) === 1, `question ${k + 1}: read once`, s);
+        check.announces(s, [`Question ${k + 1} of 12 · Score ${score}`], `question ${k + 1}: the progress line`);
+      } else {
+        check(count(s.said, (u) => u.text.includes(`Score: ${score} / 12`)) === 1, 'the score: read once', s);
+        check.announces(s, [], 'the score');
+      }
+    }
+    check.done();
+  });
+});
