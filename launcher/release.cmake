@@ -26,7 +26,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_test(NAME release.${name}
              COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/${script}" "${PROJECT_SOURCE_DIR}"
                      "${PROJECT_SOURCE_DIR}/build/windows")
+    # Both run scripts/dist.sh in the windows build folder, which must not configure or build
+    # twice at once.
     set_tests_properties(release.${name} PROPERTIES TIMEOUT ${timeout} COST ${cost} LABELS release
-      ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
+      RESOURCE_LOCK mp_windows_build ENVIRONMENT "MP_WINE_TOOLS=${MP_WINE_TOOLS};MP_WINE_DIR=${MP_WINE_DIR};MP_PAGE=${MP_PAGE}")
   endforeach()
 endif()
