@@ -176,8 +176,8 @@ async function until(check, describe, ms = DEADLINE) {
 }
 
 // Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random.
-// Returns when Orca follows the loaded page. With SR_KEEP set, the logs are kept (the folder is
-// printed at the end).
+// Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
+// is printed) when `keep` is true or SR_KEEP is set.
 export async function startRig({ page, random }) {
   const dir = mkdtempSync(join(tmpdir(), 'mp-screen-reader-'));
   const home = join(dir, 'home'), run = join(dir, 'run'), config = join(dir, 'config');
@@ -204,7 +204,7 @@ export async function startRig({ page, random }) {
   const kill = (pids, sig) => { for (const pid of pids) { try { process.kill(pid, sig); } catch { /* gone */ } } };
   // Asked to end, the processes get a few seconds to do so (Xvfb then removes its lock file).
   let stopped = false;
-  const stop = async () => {
+  const stop = async (keep = false) => {
     if (stopped) return;
     stopped = true;
     process.off('exit', killAll);
@@ -212,7 +212,7 @@ export async function startRig({ page, random }) {
     for (const end = Date.now() + 5_000; ours().length && Date.now() < end;) await sleep(100);
     kill(ours(), 'SIGKILL');
     for (const end = Date.now() + 10_000; ours().length && Date.now() < end;) await sleep(50);
-    if (!process.env.SR_KEEP) rmSync(dir, { recursive: true, force: true });
+    if (!keep && !process.env.SR_KEEP) rmSync(dir, { recursive: true, force: true });
     else process.stderr.write(`screen reader logs kept in ${dir}\n`);
   };
   // Whatever ends the test early (an uncaught error, a signal) ends its processes too.
@@ -336,7 +336,7 @@ export async function startRig({ page, random }) {
     });
     return rig;
   } catch (e) {
-    await stop();
+    await stop(true);
     throw e;
   }
 }

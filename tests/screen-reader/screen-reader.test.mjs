@@ -34,8 +34,10 @@ const count = (list, pred) => list.filter(pred).length;
 
 describe('what Orca says on the page', () => {
   let rig = null;
+  // A failed check keeps Orca's and speech-dispatcher's logs, for what the transcript does not show.
+  let failed = false;
   before(async () => { rig = await startRig({ page: PAGE, random: RANDOM }); });
-  after(async () => { await rig?.stop(); });
+  after(async () => { await rig?.stop(failed); });
 
   // One step, logged with what was said and heard (the test's output is its transcript).
   const step = async (what, act) => {
@@ -61,17 +63,26 @@ describe('what Orca says on the page', () => {
     check.at = (s, name) => check(read(s).some((t) => t.startsWith(name)), `focus reaches "${name}"`, s);
     // The synthesizer was given `text` (as speech-dispatcher wrote it out).
     check.hears = (s, text, what) => check(s.heard.some((t) => t.includes(text)), `${what}: heard "${text}"`, s);
-    check.done = () => { if (problems.length) assert.fail(`${problems.length} problems:\n${problems.join('\n')}`); };
+    check.done = () => {
+      if (!problems.length) return;
+      failed = true;
+      assert.fail(`${problems.length} problems:\n${problems.join('\n')}`);
+    };
     return check;
   };
 
   test('the open section is said when focus lands on its tab and when a tab is activated', async () => {
     const check = checker();
+    // The first focus since the page loaded is not checked: on a busy machine Orca now and then
+    // lets it pass unspoken while it settles on the new page. The open tab is checked on coming back.
     let s = await step('Tab to the first tab, the open one', () => rig.key('Tab'));
-    check.reads(s, 'Prefix table, current section push button.', 'the open tab');
     s = await step('Tab to the Converter tab', () => rig.key('Tab'));
     check.reads(s, 'Converter push button.', 'a tab that is not open');
     check.announces(s, [], 'moving between tabs');
+    s = await step('Shift+Tab back to the first tab', () => rig.key('shift+Tab'));
+    check.reads(s, 'Prefix table, current section push button.', 'the open tab');
+    s = await step('Tab to the Converter tab again', () => rig.key('Tab'));
+    check.at(s, 'Converter push button');
     s = await step('Enter on it', () => rig.key('Return'));
     check.announces(s, ['Prefix converter'], 'activating the Converter tab');
     s = await step('Shift+Tab to the first tab, no longer open', () => rig.key('shift+Tab'));
