@@ -4,7 +4,7 @@
 // named here, so that any new finding fails.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { inBrowsers, pageTest, assert } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions } from './harness.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -57,23 +57,8 @@ inBrowsers('accessibility', (ctx) => {
   });
 });
 
-// Sets the value box's text as typed, one input event per character.
-async function typeInto(page, sel, text) {
-  await page.$eval(sel, (e) => { e.value = ''; });
-  await page.type(sel, text);
-}
-
-// Answers every question with its first option, up to the score screen.
-async function finishQuiz(page) {
-  for (let i = 0; i < 12; i++) {
-    await page.click('.qo');
-    await page.click('.qfb .btn');
-  }
-}
-
-// A draw this close to 1 keeps every shuffle in order: the quiz's right option comes first,
-// so a click on the second marks a wrong choice next to the right answer.
-const LAST = [0.9999];
+// With the draws LAST the quiz's right option comes first, so a click on the second marks a wrong
+// choice next to the right answer.
 
 // The states to audit: each pane, and the states that add content or open something.
 const STATES = [
@@ -84,7 +69,7 @@ const STATES = [
   ['practice feedback', { hash: '#practice' }, async (page) => { await page.type('#prA', '1'); await page.click('#prChk'); }],
   ['quiz question', { hash: '#quiz', random: LAST }],
   ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
-  ['quiz score', { hash: '#quiz', random: LAST }, finishQuiz],
+  ['quiz score', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page)],
   ['open Download menu', {}, (page) => page.click('#dlBtn')],
 ];
 
@@ -177,9 +162,7 @@ const AX = [
     ['.qfb .btn', 'Next question →', { focused: true }],
   ]],
   // The third question of this quiz converts 8.0 GHz; its right answer is 8.0 × 10<sup>3</sup>.
-  ['a conversion question', { hash: '#quiz', random: LAST }, async (page) => {
-    for (let i = 0; i < 2; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
-  }, [
+  ['a conversion question', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page, 2), [
     ['.qo:first-child', '8.0 × 10 to the power 3', { role: 'button' }],
     ['.qq', null, { role: 'heading', focused: true }],
   ]],

@@ -2,7 +2,7 @@
 // each announcement into, in words that no speech engine's symbol processing can turn into other
 // numbers, one announcement for each thing that happens. (tests/screen-reader/ listens to what a
 // real screen reader makes of it.)
-import { inBrowsers, pageTest, assert } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions } from './harness.mjs';
 
 // What the region holds for screen readers to say.
 const said = (page) => page.$eval('#say', (r) => r.textContent);
@@ -26,21 +26,6 @@ const SPOKEN = [
   ['', ''],
 ];
 
-// Sets the value box's text as typed, one input event per character.
-async function typeInto(page, sel, text) {
-  await page.$eval(sel, (e) => { e.value = ''; });
-  await page.type(sel, text);
-}
-
-// Chooses a list's option by its value, with the input event that a user's choice fires.
-const choose = (page, sel, value) => page.$eval(sel, (e, v) => {
-  e.value = v;
-  e.dispatchEvent(new Event('input', { bubbles: true }));
-}, value);
-
-// Draws: every quiz shuffle keeps its order (the right option first), with the questions q1, q2,
-// q3, q4 about quecto, quecto, 8.0 GHz and 1 pm.
-const LAST = [0.9999];
 // The practice problem 2.5 kg to mg: kilo, milli, g, 2.5.
 const KG_MG = [0.25, 0.65, 0.25, 0.01];
 const KG_MG_SAID = ' 2.5 kg = 2.5 × 10 to the power 6 mg. The exponents are 3 and -3; the difference is 6, ' +
@@ -55,16 +40,16 @@ const ACTS = [
   ['opening the quiz: its heading and where it stands', { random: LAST }, (page) => page.click('.tab[data-tab="quiz"]'),
     'Self-check quiz. Question 1 of 12 · Score 0. What factor does the prefix quecto (q) stand for?'],
   ['opening the quiz at its end', { hash: '#quiz', random: LAST }, async (page) => {
-    for (let i = 0; i < 12; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
+    await answerQuestions(page);
     await page.click('.tab[data-tab="table"]');
     await page.click('.tab[data-tab="quiz"]');
   }, 'Self-check quiz. Score: 12 / 12'],
   ['typing in the converter: the result line of the last text', { hash: '#convert' },
     (page) => typeInto(page, '#cV', '2.5e12'), '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm'],
   ['an unreadable value', { hash: '#convert' }, (page) => typeInto(page, '#cV', '2.5e'), 'Enter a number.'],
-  ['cubed metres', { hash: '#convert' }, (page) => choose(page, '#cP', '3'),
+  ['cubed metres', { hash: '#convert' }, (page) => page.select('#cP', '3'),
     '2.5 km to the power 3 = 2.5 × 10 to the power 18 mm to the power 3'],
-  ['the same prefix on both sides', { hash: '#convert' }, (page) => choose(page, '#cT', '9'),
+  ['the same prefix on both sides', { hash: '#convert' }, (page) => page.select('#cT', '9'),
     '2.5 km — same prefix, no change.'],
   ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm = 2.5 × 10 to the power -6 km'],
   ['a right practice answer', { hash: '#practice', random: KG_MG },
@@ -80,7 +65,7 @@ const ACTS = [
   ['a wrong quiz answer', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'),
     'Not quite. quecto = 10 to the power -30.'],
   ['the next question: its progress line (the question is read as focus lands on it)', { hash: '#quiz', random: LAST },
-    async (page) => { await page.click('.qo'); await page.click('.qfb .btn'); }, 'Question 2 of 12 · Score 1'],
+    (page) => answerQuestions(page, 1), 'Question 2 of 12 · Score 1'],
   ['a new quiz: its progress line', { hash: '#quiz', random: LAST },
     async (page) => { await page.click('.qo'); await page.click('#quizNew'); }, 'Question 1 of 12 · Score 0'],
 ];
@@ -155,7 +140,7 @@ inBrowsers('announcements', (ctx) => {
   pageTest(ctx, 'the score screen announces nothing: its heading is read as focus lands on it, after "Quiz finished."',
     { hash: '#quiz', random: LAST }, async ({ page }) => {
       const before = () => page.$eval('#quizBody', (b) => getComputedStyle(b, '::before').content);
-      for (let i = 0; i < 11; i++) { await page.click('.qo'); await page.click('.qfb .btn'); }
+      await answerQuestions(page, 11);
       await page.click('.qo');
       assert.equal(await before(), 'none', 'a question screen has no such words');
       await page.evaluate(() => { window.verdict = document.querySelector('#say p'); });

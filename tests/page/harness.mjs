@@ -171,4 +171,24 @@ export function pageTest(ctx, name, opts, fn) {
   });
 }
 
+// Draws for `random`: a number this close to 1 makes every shuffle keep its order and every pick
+// take the last element, so the quiz's right option is always the first and the questions come
+// q1, q2, q3, q4, ... about quecto, quecto, 8.0 GHz and 1 pm.
+export const LAST = [0.9999];
+
+// Sets a box's text as typed, one input event per character.
+export async function typeInto(page, sel, text) {
+  await page.$eval(sel, (e) => { e.value = ''; });
+  await page.type(sel, text);
+}
+
+// Answers `count` quiz questions with their first option, moving on after each (all 12: up to the
+// score screen).
+export async function answerQuestions(page, count = 12) {
+  for (let i = 0; i < count; i++) {
+    await page.click('.qo');
+    await page.click('.qfb .btn');
+  }
+}
+
 export { test, assert, until, DEADLINE_MS };

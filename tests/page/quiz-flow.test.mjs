@@ -1,11 +1,8 @@
 // The quiz pane end to end: lazy start, the question and end screens, answering, restarting,
 // and the quiz surviving tab switches.
-import { inBrowsers, pageTest, assert } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST } from './harness.mjs';
 
-// A draw this close to 1 makes every shuffle keep its order and every pick take the last
-// element: the correct option is always the first, and the questions come q1, q2, q3, q4, ...
-// about quecto, quecto, 8.0 GHz and 1 pm.
-const LAST = [0.9999];
+// The questions that the draws LAST give, in turn: prompt, options (the right one first), explanation.
 const FIXED = [
   ['What factor does the prefix <b>quecto</b> (q) stand for?', ['10⁻³⁰', '10³⁰', '10²⁷', '10²⁴'], 'quecto = 10⁻³⁰.'],
   ['What is the symbol for <b>quecto</b>?', ['q', 'Q', 'R', 'Y'], 'The symbol for quecto is q.'],

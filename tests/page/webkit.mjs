@@ -267,9 +267,11 @@ class WebKitPage {
   select(sel, ...values) {
     return this.$eval(sel, (e, vals) => {
       const want = new Set(vals);
+      // A single-choice list takes the first wanted option; unselecting an option there first
+      // would only make the list select its default again.
       for (const o of e.options) {
-        o.selected = want.has(o.value);
-        if (o.selected && !e.multiple) break;
+        if (e.multiple) o.selected = want.has(o.value);
+        else if (want.has(o.value)) { o.selected = true; break; }
       }
       e.dispatchEvent(new Event('input', { bubbles: true }));
       e.dispatchEvent(new Event('change', { bubbles: true }));

@@ -23,12 +23,9 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { until } from '../page/wait.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
-
-// Long enough for a cold start on a loaded two-core machine; only a failure waits this long.
-const DEADLINE = Number(process.env.SR_DEADLINE_MS || 120_000);
-const POLL = 20;
 
 // Every process the rig starts, and everything they start, carries this mark in its environment,
 // so that clean-up finds them all, and only them, however they were started.
@@ -163,18 +160,6 @@ const hooks = (random) => `<script>
 })();
 </script>`;
 
-// Polls check() until it returns something other than undefined/false, or fails after the deadline
-// with what describe() says.
-async function until(check, describe, ms = DEADLINE) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = check();
-    if (v !== undefined && v !== false) return v;
-    if (Date.now() > end) throw new Error(`timed out after ${ms / 1000} s waiting for ${describe()}`);
-    await sleep(POLL);
-  }
-}
-
 // Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random.
 // Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
 // is printed) when `keep` is true or SR_KEEP is set.
@@ -224,7 +209,8 @@ export async function startRig({ page, random }) {
     const dead = exited();
     if (dead.length) throw new Error(`${dead.map((p) => `${p.spawnfile} ended: ${p.errors.trim()}`).join('\n')}\n(while waiting for ${what})`);
   };
-  const wait = (what, check) => until(() => { alive(what); return check(); }, () => what);
+  // Polls for the condition with the tests' deadline, failing at once when a process has ended.
+  const wait = (what, check) => until(what, () => { alive(what); return check(); });
 
   try {
     // The X display: Xvfb picks a free display number and writes it to fd 3.
