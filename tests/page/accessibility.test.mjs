@@ -4,7 +4,7 @@
 // named here, so that any new finding fails.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, drawn } from './harness.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -157,8 +157,8 @@ const AX = [
   ]],
   ['answered quiz', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'), [
     ['#quizBody', null, { live: undefined }],
-    ['.qo.ok', '10⁻³⁰ (correct answer)', { role: 'button', disabled: true }],
-    ['.qo.bad', '10³⁰ (your answer, not correct)', { role: 'button', disabled: true }],
+    ['.qo.ok', '10 to the power minus 30 (correct answer)', { role: 'button', disabled: true }],
+    ['.qo.bad', '10 to the power 30 (your answer, not correct)', { role: 'button', disabled: true }],
     ['.qfb .btn', 'Next question →', { focused: true }],
   ]],
   // The third question of this quiz converts 8.0 GHz; its right answer is 8.0 × 10<sup>3</sup>.
@@ -190,11 +190,15 @@ inBrowsers('what assistive technology is told', (ctx) => {
     async ({ page }) => {
       assert.equal(await axText(page, '#cOut .res'), '2.5 km = 2.5 × 10 to the power 6 mm');
       assert.equal(await axText(page, '#cOut li:last-child'), 'Answer: 2.5 × 10 to the power 6 mm.');
+      assert.equal(await axText(page, '#cOut li:first-child'), '1 km = 10 to the power 3 m and 1 mm = 10 to the power minus 3 m.');
       await typeInto(page, '#cV', '3');
       await page.select('#cF', '24');
       assert.equal(await axText(page, '#cOut .res'), '3 qm = 3 × 10 to the power -27 mm');
       await page.evaluate(() => MP.open('table'));
-      assert.match(await axText(page, '#pane-table p.small'), /beyond 10 to the power ±12 are/);
+      const note = await axText(page, '#pane-table p.small');
+      assert.match(note, /\(US and modern English\): 10 to the power 9 = billion\./);
+      assert.match(note, /beyond 10 to the power plus or minus 12 are/);
+      assert.equal(await axText(page, '#pT tr:nth-child(17) td:nth-child(3)'), '10 to the power minus 3', 'milli');
     });
 
   // The marks are drawn by the stylesheet, so the options' markup and read-back stay as they are;
@@ -205,7 +209,7 @@ inBrowsers('what assistive technology is told', (ctx) => {
       const marks = () => page.evaluate(() => [...document.querySelectorAll('.qo')].map((b) => {
         const after = getComputedStyle(b, '::after');
         return [b.innerHTML, after.content.startsWith('"') ? after.content.slice(0, 3) : after.content, after.float];
-      }));
+      })).then((all) => all.map(([html, ...rest]) => [drawn(html), ...rest]));
       const want = [['10⁻³⁰', '"✓"', 'right'], ['10³⁰', '"✗"', 'right'], ['10²⁷', 'none', 'none'], ['10²⁴', 'none', 'none']];
       assert.deepEqual(await marks(), want);
       if (ctx.engine !== 'chromium') return;
@@ -244,5 +248,141 @@ inBrowsers('what assistive technology is told', (ctx) => {
     await page.click('#dlBtn');
     await page.click('main');
     assert.deepEqual(await menu(), ['false', true]);
+  });
+});
+
+// Powers of ten as screen readers find them in the page itself: words, never "10" followed by
+// raised characters, which each reader spells out after its own symbol table ("10 superscript
+// minus superscript 3", "10 inverse superscript 3").
+const RAISED = /(?:\d|\))[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/;
+const WHERE = [
+  ['table', {}, null],
+  ['converter, cubed', { hash: '#convert' }, (page) => page.select('#cP', '3')],
+  ['ladder', { hash: '#ladder' }, null],
+  ['practice feedback', { hash: '#practice' }, async (page) => { await page.type('#prA', '1'); await page.click('#prChk'); }],
+  // With the draws LAST the first question asks for quecto's factor: four powers as options.
+  ['quiz question with powers as options', { hash: '#quiz', random: LAST }, null],
+  ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
+  ['quiz: the explanation of a conversion question', { hash: '#quiz', random: LAST },
+    async (page) => { await answerQuestions(page, 2); await page.click('.qo'); }],
+];
+
+inBrowsers('powers of ten in words', (ctx) => {
+  for (const width of [1280, 390]) {
+    for (const [what, opts, act] of WHERE) {
+      pageTest(ctx, `no accessible name or text holds raised digits: ${what} at ${width}px`,
+        { ...opts, viewport: { width, height: 800 }, skip: ctx.engine !== 'chromium' && 'read from Chromium\'s accessibility tree, over its DevTools protocol' },
+        async ({ page }) => {
+          if (act) await act(page);
+          const cdp = await page.createCDPSession();
+          try {
+            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+            // What screen readers read: not what is hidden, nor the drawing's own text, which its
+            // role of image makes presentational (its name and description stand for it).
+            const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+            const inImage = (n) => { for (let p = byId.get(n.parentId); p; p = byId.get(p.parentId)) if (p.role?.value === 'image') return true; return false; };
+            const texts = nodes.filter((n) => !n.ignored && !inImage(n))
+              .flatMap((n) => [n.name?.value, n.description?.value].filter(Boolean).map((t) => `${n.role?.value}: ${t}`));
+            assert.ok(texts.some((t) => t.includes('to the power')), 'no power in words found');
+            assert.deepEqual(texts.filter((t) => RAISED.test(t)), []);
+          } finally {
+            await cdp.detach();
+          }
+        });
+    }
+  }
+});
+
+inBrowsers('powers of ten in words, not copied', (ctx) => {
+  // The words are for screen readers alone: a selection, what copying takes, holds the text as drawn.
+  pageTest(ctx, 'a selection of text with powers holds them as drawn', { hash: '#quiz', random: LAST }, async ({ page }) => {
+    await page.click('.qo');
+    const selected = await page.evaluate(() => [['table', '#pane-table p.small'], ['convert', '#cOut ol'], ['quiz', '.qfb p']].map(([key, sel]) => {
+      MP.open(key);
+      const r = document.createRange();
+      r.selectNodeContents(document.querySelector(sel));
+      getSelection().removeAllRanges();
+      getSelection().addRange(r);
+      return getSelection().toString().replace(/\s+/g, ' ').trim();
+    }));
+    assert.ok(selected[0].includes('(US and modern English): 10⁹ = billion. Decimal values beyond 10±12 are'), selected[0]);
+    assert.ok(selected[1].startsWith('1 km = 10³ m and 1 mm = 10⁻³ m. Exponent change: 3 − (-3) = 6, so multiply by 10⁶ (move'), selected[1]);
+    assert.equal(selected[2], 'Correct. quecto = 10⁻³⁰.');
+  });
+});
+
+// Relative luminance and contrast of CSS rgb() colours.
+const lum = (rgb) => {
+  const [r, g, b] = rgb.match(/[\d.]+/g).slice(0, 3).map((v) => {
+    const c = Number(v) / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const contrast = (a, b) => { const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+
+// Each text box's and list's border colour and the colour of what is behind it.
+const edges = (page) => page.evaluate(() => [...document.querySelectorAll('input, select')]
+  .filter((e) => e.getClientRects().length > 0).map((e) => {
+    let under = e.parentElement;
+    while (getComputedStyle(under).backgroundColor.replace(/\s/g, '').match(/rgba\(.*,0\)|transparent/)) under = under.parentElement;
+    return { id: e.id, border: getComputedStyle(e).borderTopColor, behind: getComputedStyle(under).backgroundColor };
+  }));
+
+inBrowsers('controls at every width', (ctx) => {
+  pageTest(ctx, 'text boxes and lists stand out from the card at 3:1 or more, at rest, hovered and focused',
+    { hash: '#convert' }, async ({ page }) => {
+      for (const key of ['convert', 'practice']) {
+        await page.evaluate((k) => MP.open(k), key);
+        const ids = (await edges(page)).map((e) => e.id);
+        assert.ok(ids.length > 0, `controls in ${key}`);
+        for (const id of ids) {
+          for (const state of ['rest', 'hover', 'focus']) {
+            if (state === 'hover') await page.hover(`#${id}`);
+            if (state === 'focus') await page.focus(`#${id}`);
+            const e = (await edges(page)).find((x) => x.id === id);
+            const ratio = contrast(e.border, e.behind);
+            assert.ok(ratio >= 3, `#${id} ${state}: ${e.border} on ${e.behind} is ${ratio.toFixed(2)}:1`);
+          }
+          await page.mouse.move(0, 0);
+        }
+      }
+    });
+
+  pageTest(ctx, 'the converter\'s value box and lists have visible labels, part of their names, at every width',
+    { hash: '#convert' }, async ({ page }) => {
+      for (const width of [320, 390, 800, 1280]) {
+        await page.setViewport({ width, height: 800 });
+        const labels = await page.evaluate(() => ['cV', 'cF', 'cB', 'cP', 'cT'].map((id) => {
+          const c = document.getElementById(id), label = c.closest('label'), text = label?.firstChild.nodeValue.trim();
+          const r = document.createRange();
+          r.selectNodeContents(label.firstChild);
+          const box = r.getBoundingClientRect();
+          return {
+            id, text, drawn: box.width > 0 && box.height > 0 && box.left >= 0 && box.right <= innerWidth,
+            inName: (c.getAttribute('aria-label') ?? text).toLowerCase().includes(text.toLowerCase()),
+          };
+        }));
+        assert.deepEqual(labels.map((l) => [l.id, l.text]),
+          [['cV', 'value'], ['cF', 'from'], ['cB', 'unit'], ['cP', 'power (metre only)'], ['cT', 'to']]);
+        for (const l of labels) assert.ok(l.drawn && l.inName, `${width}px: #${l.id}'s label ${JSON.stringify(l)}`);
+      }
+    });
+
+  pageTest(ctx, 'the tab bar shows every tab without sideways scrolling at 320 px, one row where one fits', async ({ page }) => {
+    for (const width of [320, 390, 600, 601, 800, 1280]) {
+      await page.setViewport({ width, height: 800 });
+      const bar = await page.evaluate(() => {
+        const nav = document.querySelector('nav.tabs');
+        const tabs = [...nav.querySelectorAll('.tab')].map((t) => t.getBoundingClientRect());
+        return {
+          scrolls: nav.scrollWidth > nav.clientWidth,
+          inside: tabs.every((b) => b.left >= 0 && b.right <= document.documentElement.clientWidth),
+          rows: new Set(tabs.map((b) => Math.round(b.top))).size,
+        };
+      });
+      assert.deepEqual([bar.scrolls, bar.inside], [false, true], `${width}px`);
+      if (width >= 601) assert.equal(bar.rows, 1, `${width}px: one row`);
+    }
   });
 });

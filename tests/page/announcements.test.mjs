@@ -12,23 +12,24 @@ const SPOKEN = [
   ['10³', '10 to the power 3'],
   ['10⁻³', '10 to the power -3'],
   ['10¹²', '10 to the power 12'],
-  ['quecto = 10⁻³⁰.', 'quecto = 10 to the power -30.'],
-  ['2.5 × 10<sup>6</sup> mm', '2.5 × 10 to the power 6 mm'],
-  ['7.2 × 10<sup>-11</sup> s', '7.2 × 10 to the power -11 s'],
-  ['1 cm³ = 1 mL', '1 cm to the power 3 = 1 mL'],
-  ['(10²)³ = 10⁶', '(10 to the power 2) to the power 3 = 10 to the power 6'],
+  ['quecto = 10⁻³⁰.', 'quecto equals 10 to the power -30.'],
+  ['2.5 × 10<sup>6</sup> mm', '2.5 times 10 to the power 6 mm'],
+  ['7.2 × 10<sup>-11</sup> s', '7.2 times 10 to the power -11 s'],
+  ['1 cm³ = 1 mL', '1 cm to the power 3 equals 1 mL'],
+  ['(10²)³ = 10⁶', '(10 to the power 2) to the power 3 equals 10 to the power 6'],
   ['2.5 km³ — same prefix, no change.', '2.5 km to the power 3 — same prefix, no change.'],
-  ['Case matters: m = milli (10⁻³), M = mega (10⁶).', 'Case matters: m = milli (10 to the power -3), M = mega (10 to the power 6).'],
-  ['<b>Correct.</b> 2.5 kg = 2.5 × 10<sup>6</sup> mg.', 'Correct. 2.5 kg = 2.5 × 10 to the power 6 mg.'],
+  ['Case matters: m = milli (10⁻³), M = mega (10⁶).', 'Case matters: m equals milli (10 to the power -3), M equals mega (10 to the power 6).'],
+  ['<b>Correct.</b> 2.5 kg = 2.5 × 10<sup>6</sup> mg.', 'Correct. 2.5 kg equals 2.5 times 10 to the power 6 mg.'],
   ['What factor does the prefix <b>kilo</b> (k) stand for?', 'What factor does the prefix kilo (k) stand for?'],
   ['Metric ladder &amp; rules', 'Metric ladder & rules'],
-  ['1 µg/mL = 1 mg/L ≈ 1 ppm', '1 µg/mL = 1 mg/L ≈ 1 ppm'],
+  ['1 µg/mL = 1 mg/L ≈ 1 ppm', '1 µg/mL equals 1 mg/L ≈ 1 ppm'],
+  ['10<span aria-hidden="true">⁻³</span><span class="sr"> to the power minus 3</span> L', '10 to the power -3 L'],
   ['', ''],
 ];
 
 // The practice problem 2.5 kg to mg: kilo, milli, g, 2.5.
 const KG_MG = [0.25, 0.65, 0.25, 0.01];
-const KG_MG_SAID = ' 2.5 kg = 2.5 × 10 to the power 6 mg. The exponents are 3 and -3; the difference is 6, ' +
+const KG_MG_SAID = ' 2.5 kg equals 2.5 times 10 to the power 6 mg. The exponents are 3 and -3; the difference is 6, ' +
   'so multiply by 10 to the power 6.';
 
 // What each thing a user does makes the page announce: [what, page options, act, announcement].
@@ -45,25 +46,25 @@ const ACTS = [
     await page.click('.tab[data-tab="quiz"]');
   }, 'Self-check quiz. Score: 12 / 12'],
   ['typing in the converter: the result line of the last text', { hash: '#convert' },
-    (page) => typeInto(page, '#cV', '2.5e12'), '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm'],
+    (page) => typeInto(page, '#cV', '2.5e12'), '2.5 times 10 to the power 12 km equals 2.5 times 10 to the power 18 mm'],
   ['an unreadable value', { hash: '#convert' }, (page) => typeInto(page, '#cV', '2.5e'), 'Enter a number.'],
   ['cubed metres', { hash: '#convert' }, (page) => page.select('#cP', '3'),
-    '2.5 km to the power 3 = 2.5 × 10 to the power 18 mm to the power 3'],
+    '2.5 km to the power 3 equals 2.5 times 10 to the power 18 mm to the power 3'],
   ['the same prefix on both sides', { hash: '#convert' }, (page) => page.select('#cT', '9'),
     '2.5 km — same prefix, no change.'],
-  ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm = 2.5 × 10 to the power -6 km'],
+  ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm equals 2.5 times 10 to the power -6 km'],
   ['a right practice answer', { hash: '#practice', random: KG_MG },
     async (page) => { await page.type('#prA', '2.5e6'); await page.click('#prChk'); }, `Correct.${KG_MG_SAID}`],
   ['a wrong practice answer, checked with Enter', { hash: '#practice', random: KG_MG },
     async (page) => { await page.type('#prA', '2500'); await page.keyboard.press('Enter'); }, `Not quite.${KG_MG_SAID}`],
   ['an unreadable practice answer', { hash: '#practice', random: KG_MG }, (page) => page.click('#prChk'),
-    'Type a number, e.g. 2500, 2.5e3 or 2.5 × 10 to the power 3.'],
+    'Type a number, e.g. 2500, 2.5e3 or 2.5 times 10 to the power 3.'],
   ['a new practice problem: nothing (its question is read with the answer box it focuses)',
     { hash: '#practice', random: [...KG_MG, ...KG_MG] }, (page) => page.click('#prNew'), ''],
   ['a right quiz answer', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(1)'),
-    'Correct. quecto = 10 to the power -30.'],
+    'Correct. quecto equals 10 to the power -30.'],
   ['a wrong quiz answer', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)'),
-    'Not quite. quecto = 10 to the power -30.'],
+    'Not quite. quecto equals 10 to the power -30.'],
   ['the next question: its progress line (the question is read as focus lands on it)', { hash: '#quiz', random: LAST },
     (page) => answerQuestions(page, 1), 'Question 2 of 12 · Score 1'],
   ['a new quiz: its progress line', { hash: '#quiz', random: LAST },
@@ -131,7 +132,7 @@ inBrowsers('announcements', (ctx) => {
       await page.click('#prChk');
       await page.evaluate(() => { window.first = document.querySelector('#say p'); });
       await page.click('#prChk');
-      assert.equal(await said(page), 'Type a number, e.g. 2500, 2.5e3 or 2.5 × 10 to the power 3.');
+      assert.equal(await said(page), 'Type a number, e.g. 2500, 2.5e3 or 2.5 times 10 to the power 3.');
       assert.equal(await page.evaluate(() => window.first.isConnected), false, 'the first paragraph was replaced');
     });
 
@@ -147,7 +148,7 @@ inBrowsers('announcements', (ctx) => {
       await page.click('.qfb .btn');
       assert.equal(await page.$eval('#quizBody > h3', (h) => h === document.activeElement), true);
       assert.equal(await page.evaluate(() => window.verdict.isConnected && window.verdict.textContent),
-        'Correct. 1 pm = 10 to the power -2 Å.');
+        'Correct. 1 pm equals 10 to the power -2 Å.');
       assert.equal(await before(), '"" / "Quiz finished."');
       // The heading stands where it would without the words.
       const tops = await page.evaluate(() => {

@@ -1,6 +1,6 @@
 // The prefix converter pane: its markup, the lists it fills at start-up, every rendering of the
 // result and steps, and how the value box reads numbers.
-import { inBrowsers, pageTest, assert, PAGE_TEXT } from './harness.mjs';
+import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn, dropWords } from './harness.mjs';
 
 // The prefix catalogue in list order: [symbol, name]; the no-prefix row sits at position 12.
 const ROWS = [
@@ -39,7 +39,11 @@ async function act(page, a) {
   if (a.swap) await page.click('#cSw');
 }
 
-const read = (page) => page.$eval('#cOut', (o) => ({
+const read = async (page) => {
+  const r = await readMarkup(page);
+  return { ...r, html: drawn(r.html), res: r.res && drawn(r.res), steps: r.steps.map(drawn) };
+};
+const readMarkup = (page) => page.$eval('#cOut', (o) => ({
   html: o.innerHTML,
   kids: [...o.children].map((e) => e.className),
   res: o.querySelector('.res')?.innerHTML ?? null,
@@ -345,6 +349,7 @@ const NUM = [
 
 inBrowsers('converter', (ctx) => {
   pageTest(ctx, 'markup of the pane before start-up', { html: MARKUP_ONLY }, async ({ page }) => {
+    await dropWords(page, '#pane-convert');
     const m = await page.evaluate(() => {
       const $ = (s) => document.querySelector(s);
       const sec = $('#pane-convert > .sec');
@@ -353,7 +358,9 @@ inBrowsers('converter', (ctx) => {
       return {
         secKids: [...sec.children].map((e) => [e.tagName, e.id, e.className]),
         heading: sec.querySelector('h2').textContent,
-        ctlKids: [...ctl.children].map((e) => [e.tagName, e.id]),
+        // Each control with its visible label, the label's text first.
+        ctlKids: [...ctl.children].map((e) => (e.tagName === 'LABEL'
+          ? [e.tagName, e.querySelector('input, select').id, e.firstChild.nodeValue] : [e.tagName, e.id])),
         cV: {
           value: $('#cV').getAttribute('value'),
           aria: $('#cV').getAttribute('aria-label'),
@@ -373,8 +380,8 @@ inBrowsers('converter', (ctx) => {
     });
     assert.deepEqual(m.secKids, [['H2', '', ''], ['DIV', '', 'ctl'], ['DIV', 'cOut', ''], ['P', '', 'muted small']]);
     assert.equal(m.heading, 'Prefix converter');
-    assert.deepEqual(m.ctlKids, [['INPUT', 'cV'], ['SELECT', 'cF'], ['SELECT', 'cB'], ['LABEL', ''],
-      ['BUTTON', 'cSw'], ['SPAN', ''], ['SELECT', 'cT']]);
+    assert.deepEqual(m.ctlKids, [['LABEL', 'cV', 'value '], ['LABEL', 'cF', 'from '], ['LABEL', 'cB', 'unit '],
+      ['LABEL', 'cP', 'power (metre only) '], ['BUTTON', 'cSw'], ['SPAN', ''], ['LABEL', 'cT', 'to ']]);
     assert.deepEqual(m.cV, { value: '2.5', aria: 'Value', width: '150px', size: '17px' });
     assert.deepEqual(m.aria, ['From prefix', 'Base unit', 'To prefix']);
     assert.deepEqual(m.emptyLists, [0, 0, 0]);

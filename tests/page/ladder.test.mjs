@@ -1,6 +1,6 @@
 // The metric ladder pane: the staircase diagram, the step sizes, the rules and the equivalences,
 // all static markup.
-import { inBrowsers, pageTest, test, assert, PAGE_TEXT } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, PAGE_TEXT, dropWords } from './harness.mjs';
 
 const MU = '\u00b5';
 
@@ -95,13 +95,14 @@ inBrowsers('metric ladder pane', (ctx) => {
   });
 
   pageTest(ctx, 'the pane holds the step sizes, the seven rules and the eight equivalences', async ({ page }) => {
+    await dropWords(page, '#pane-ladder');
     const p = await page.evaluate(() => {
       const sec = document.querySelector('#pane-ladder > .sec');
       const pane = document.querySelector('#pane-ladder');
       return {
         shape: [...sec.children].map((e) => e.tagName.toLowerCase() + (e.getAttribute('class') ? '.' + e.getAttribute('class') : '')),
         headings: [...sec.querySelectorAll('h2, h3')].map((h) => h.textContent),
-        para: sec.querySelector(':scope > svg + p').textContent,
+        para: sec.querySelector(':scope > div.rungs + p').textContent,
         rules: [...sec.querySelectorAll(':scope > ol.steps > li')].map((li) => li.textContent),
         cells: [...sec.querySelectorAll('table.kvt tr')].map((tr) => [...tr.children].map((c) => `${c.tagName}:${c.textContent}`)),
         text: pane.textContent + [...pane.querySelectorAll('*')].map((e) => [...e.attributes].map((a) => a.value).join(' ')).join(' '),
@@ -110,7 +111,7 @@ inBrowsers('metric ladder pane', (ctx) => {
         controls: pane.querySelectorAll('button, input, select, textarea, a, [onclick], [tabindex]').length,
       };
     });
-    assert.deepEqual(p.shape, ['h2', 'svg.ladder', 'p', 'h3', 'ol.steps', 'h3', 'table.kvt']);
+    assert.deepEqual(p.shape, ['h2', 'svg.ladder', 'div.rungs', 'p', 'h3', 'ol.steps', 'h3', 'table.kvt']);
     assert.deepEqual(p.headings, ['The metric ladder', 'Rules for writing prefixes', 'Handy equivalences']);
 
     for (const re of [/kilo/, /milli/, /\b10\b/, /1000/, /10³/, /up\w*,? mega, giga, tera,? …/i, /down\w*,? micro, nano, pico,? …/i]) {
@@ -144,14 +145,56 @@ inBrowsers('metric ladder pane', (ctx) => {
       };
     });
     const wide = await measure();
-    await page.setViewport({ width: 420, height: 900 });
+    await page.setViewport({ width: 601, height: 900 });
     const narrow = await measure();
     assert.ok(wide.w > 0 && wide.w <= 760, `wide: ${wide.w}`);
-    assert.ok(narrow.w < wide.w * 0.75, `narrow ${narrow.w} vs wide ${wide.w}`);
+    assert.ok(narrow.w < wide.w * 0.8, `narrow ${narrow.w} vs wide ${wide.w}`);
     assert.ok(narrow.w <= narrow.room, 'fits its card');
     for (const m of [wide, narrow]) assert.ok(Math.abs(m.h - m.w / 2) <= 1, `2:1 at ${m.w} x ${m.h}`);
     const shrink = narrow.w / wide.w;
     assert.ok(Math.abs(narrow.caption / wide.caption - shrink) < 0.05, 'the captions shrink with the drawing');
+  });
+});
+
+// In a window too narrow for the drawing's text (at 390 px it would be about 5 px tall), the same
+// steps stand stacked, in text at its own size; the drawing stays undrawn for screen readers.
+const layout = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#pane-ladder svg'), rungs = document.querySelector('#pane-ladder .rungs');
+  const box = svg.getBoundingClientRect(), texts = [];
+  const walk = document.createTreeWalker(rungs, NodeFilter.SHOW_TEXT);
+  while (walk.nextNode()) {
+    const t = walk.currentNode, r = document.createRange();
+    r.selectNodeContents(t);
+    if (t.nodeValue.trim()) texts.push({ text: t.nodeValue, size: parseFloat(getComputedStyle(t.parentElement).fontSize), height: r.getBoundingClientRect().height });
+  }
+  return {
+    svg: { w: box.width, display: getComputedStyle(svg).display, role: svg.getAttribute('role'), label: svg.getAttribute('aria-label') },
+    rungs: { shown: rungs.getBoundingClientRect().height > 0, hidden: rungs.getAttribute('aria-hidden'), overflow: rungs.scrollWidth > rungs.clientWidth },
+    steps: [...rungs.querySelectorAll('li')].map((li) => [...li.children].map((c) => c.textContent).concat(li.childNodes[1].nodeValue)),
+    captions: [...rungs.querySelectorAll('p')].map((p) => p.textContent),
+    texts,
+  };
+});
+
+inBrowsers('metric ladder in narrow windows', (ctx) => {
+  pageTest(ctx, 'at 390 px the steps stand stacked in text at least 12 px tall; at 601 px and wider the drawing', { hash: '#ladder' }, async ({ page }) => {
+    for (const width of [320, 390, 600]) {
+      await page.setViewport({ width, height: 900 });
+      const l = await layout(page);
+      assert.ok(l.svg.w <= 1 && l.svg.display !== 'none', `${width}: the drawing is undrawn but stays for screen readers (${l.svg.w}, ${l.svg.display})`);
+      assert.deepEqual([l.svg.role, l.svg.label], ['img', 'Metric ladder from kilo down to milli']);
+      assert.deepEqual(l.rungs, { shown: true, hidden: 'true', overflow: false }, `${width}: stacked steps`);
+      assert.deepEqual(l.steps, RUNGS.map(([, , , , [sym, name, factor]]) => [sym, factor, name]));
+      assert.deepEqual(l.captions, CAPTIONS.map((c) => c.text));
+      const small = l.texts.filter((t) => t.size < 12 || t.height < 12);
+      if (width === 390) assert.deepEqual(small, [], 'text under 12 px at 390 px');
+    }
+    for (const width of [601, 1280]) {
+      await page.setViewport({ width, height: 900 });
+      const l = await layout(page);
+      assert.ok(l.svg.w > 500, `${width}: the drawing at ${l.svg.w} px`);
+      assert.equal(l.rungs.shown, false, `${width}: no stacked steps`);
+    }
   });
 });
 

@@ -1,6 +1,6 @@
 // The practice pane: markup, problems made from fixed random draws, answer checking and
 // feedback, the draw rule under the real generator, and the lazy first problem.
-import { inBrowsers, pageTest, assert, PAGE_TEXT } from './harness.mjs';
+import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn } from './harness.mjs';
 
 const S = (e) => `10<sup>${e}</sup>`;
 const ERR = '<p class="err">Type a number, e.g. 2500, 2.5e3 or 2.5 × 10³.</p>';
@@ -94,12 +94,16 @@ const PROBLEMS = [
   },
 ];
 
-const state = (page) => page.evaluate(() => ({
-  q: document.querySelector('#prQ').innerHTML,
-  a: document.querySelector('#prA').value,
-  fb: document.querySelector('#prFb').innerHTML,
-  focus: document.activeElement && document.activeElement !== document.body ? document.activeElement.id : null,
-}));
+// The pane as its templates write it (without the words beside each power).
+const state = async (page) => {
+  const s = await page.evaluate(() => ({
+    q: document.querySelector('#prQ').innerHTML,
+    a: document.querySelector('#prA').value,
+    fb: document.querySelector('#prFb').innerHTML,
+    focus: document.activeElement && document.activeElement !== document.body ? document.activeElement.id : null,
+  }));
+  return { ...s, q: drawn(s.q), fb: drawn(s.fb) };
+};
 
 // Types an answer (as a paste would, raising input) and clicks Check.
 async function check(page, text) {
@@ -154,7 +158,7 @@ inBrowsers('practice', (ctx) => {
       }), ANSWERS.map(([text]) => text));
       ANSWERS.forEach(([text, fb], i) => {
         // The typed text stays for correcting.
-        assert.deepEqual(got[i], [fb, text, KG_MG_Q], `answer ${JSON.stringify(text)}`);
+        assert.deepEqual([drawn(got[i][0]), ...got[i].slice(1)], [fb, text, KG_MG_Q], `answer ${JSON.stringify(text)}`);
       });
       // Enter in the answer box checks too, replacing the last feedback.
       await page.$eval('#prA', (el) => { el.value = ''; });

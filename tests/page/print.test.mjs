@@ -18,7 +18,7 @@ const MIN_PT = 9;
 const SECTIONS = [
   { key: 'table', texts: ['#pane-table h2', '#pane-table p', '#pT th', '#pT td:first-child'] },
   { key: 'convert', texts: ['#pane-convert h2', '#cOut .res', '#cOut li', '#pane-convert p'] },
-  { key: 'ladder', texts: ['#pane-ladder h2', '#pane-ladder svg text', '#pane-ladder p', '#pane-ladder h3', '#pane-ladder li', '#pane-ladder td'] },
+  { key: 'ladder', texts: ['#pane-ladder h2', '#pane-ladder svg text', '#pane-ladder p', '#pane-ladder h3', '#pane-ladder .steps li', '#pane-ladder td'] },
   {
     key: 'practice',
     texts: ['#pane-practice h2', '#prQ', '#prFb p'],
@@ -57,7 +57,12 @@ inBrowsers('printed handouts', (ctx) => {
       { hash: `#${key}`, skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
       async ({ page }) => {
         if (act) await act(page);
-        const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => e.textContent)]),
+        // What each element draws: not the words beside a power that only screen readers get.
+        const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => {
+          const c = e.cloneNode(true);
+          for (const sr of c.querySelectorAll('.sr')) sr.remove();
+          return c.textContent;
+        })]),
           [...texts, 'footer > span:first-child']);
         const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
         for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);

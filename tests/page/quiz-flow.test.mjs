@@ -1,6 +1,6 @@
 // The quiz pane end to end: lazy start, the question and end screens, answering, restarting,
 // and the quiz surviving tab switches.
-import { inBrowsers, pageTest, assert, LAST } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, drawn } from './harness.mjs';
 
 // The questions that the draws LAST give, in turn: prompt, options (the right one first), explanation.
 const FIXED = [
@@ -50,8 +50,16 @@ function installQuizHelpers() {
   window.__q = { screen, answer, next };
 }
 
-const screen = (page) => page.evaluate(() => __q.screen());
-const answer = (page, i) => page.evaluate((j) => __q.answer(j), i);
+// A screen as its templates write it (without the words beside each power).
+const asDrawn = (s) => ({
+  ...s, html: drawn(s.html), prompt: s.prompt && drawn(s.prompt), feedback: s.feedback && drawn(s.feedback),
+  verdict: s.verdict && drawn(s.verdict), options: s.options.map((o) => ({ ...o, html: drawn(o.html) })),
+});
+const screen = async (page) => asDrawn(await page.evaluate(() => __q.screen()));
+const answer = async (page, i) => {
+  const { before, after } = await page.evaluate((j) => __q.answer(j), i);
+  return { before: asDrawn(before), after: asDrawn(after) };
+};
 const next = (page) => page.evaluate(() => __q.next());
 // Real pointer clicks where the user's path matters.
 const option = (page, i) => page.click(`#quizBody .qo:nth-child(${i + 1})`);
@@ -180,7 +188,7 @@ inBrowsers('quiz flow', (ctx) => {
       assert.deepEqual(before.options.map((o) => o.html), options);
       assert.equal(s.progress, `Question ${k} of 12 · Score ${k - 1}`);
       assert.deepEqual(s.options.map((o) => [o.cls, o.disabled]), [['qo ok', true], ['qo', true], ['qo', true], ['qo', true]]);
-      assert.equal(s.feedback, `<p class="okt"><b>Correct.</b> ${why}</p><button class="btn pri" aria-live="off">${nextText(k)}</button>`);
+      assert.equal(s.feedback, `<p class="okt"><b>Correct.</b> ${why}</p><button class="btn pri">${nextText(k)}</button>`);
       await next(page);
     }
     const end = await screen(page);
@@ -196,7 +204,7 @@ inBrowsers('quiz flow', (ctx) => {
       const { before, after: s } = await answer(page, 3);
       assertOpen(before, k, 0);
       assert.deepEqual(s.options.map((o) => [o.cls, o.disabled]), [['qo ok', true], ['qo', true], ['qo', true], ['qo bad', true]]);
-      assert.equal(s.feedback, `<p class="badt"><b>Not quite.</b> ${why}</p><button class="btn pri" aria-live="off">${nextText(k)}</button>`);
+      assert.equal(s.feedback, `<p class="badt"><b>Not quite.</b> ${why}</p><button class="btn pri">${nextText(k)}</button>`);
       await next(page);
     }
     assert.equal((await screen(page)).score, 'Score: 0 / 12');

@@ -66,6 +66,7 @@ inBrowsers('visual style', (ctx) => {
       for (const f of families) assert.equal(f, 'Inter,SegoeUI,system-ui,-apple-system,Roboto,Arial,sans-serif');
 
       const L = `1px solid ${rgb(C.line)}`;
+      const EDGE = '1px solid rgb(124, 134, 153)';
       await checkRows(page, [
         ['body', 'margin', '0'],
         ['body', 'background-color', C.bg],
@@ -182,14 +183,15 @@ inBrowsers('visual style', (ctx) => {
         ['.ctl', 'column-gap', '10px'],
         ['.ctl', 'margin', '6px 0 10px'],
         ['#cF', 'padding', '7px 10px'],
-        ['#cF', 'border-right', L],
+        // text boxes and lists: an edge that stands out (3:1 or more) from the card
+        ['#cF', 'border-right', EDGE],
         ['#cF', 'border-top-left-radius', '8px'],
         ['#cF', 'font-size', '15px'],
         ['#cF', 'max-width', '100%'],
         ['#cP', 'padding', '7px 10px'],
         ['#cP', 'font-size', '15px'],
         ['#cV', 'padding', '7px 10px'],
-        ['#cV', 'border-bottom', L],
+        ['#cV', 'border-bottom', EDGE],
         ['#cV', 'font-size', '17px'],
         ['#prA', 'font-size', '17px'],
         ['.ladder', 'max-width', '760px'],

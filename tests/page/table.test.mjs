@@ -1,5 +1,5 @@
 // The prefix table pane: the rendered table cell for cell, and the pane's static text.
-import { inBrowsers, pageTest, test, assert, PAGE_TEXT } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, PAGE_TEXT, dropWords } from './harness.mjs';
 
 const HEAD = ['Prefix', 'Symbol', 'Factor', 'Decimal', 'Word (short scale)', 'Used in chemistry'];
 const D = '—';
@@ -33,6 +33,12 @@ const ROWS = [
   ['quecto', true, 'q', '10⁻³⁰', D, 'nonillionth', ''],
 ];
 
+// The exponent of each named row in words.
+const EXPONENTS = { quetta: 30, ronna: 27, yotta: 24, zetta: 21, exa: 18, peta: 15, tera: 12, giga: 9, mega: 6, kilo: 3,
+  hecto: 2, deca: 1, deci: -1, centi: -2, milli: -3, micro: -6, nano: -9, pico: -12, femto: -15, atto: -18, zepto: -21,
+  yocto: -24, ronto: -27, quecto: -30 };
+const WORDS = Object.fromEntries(Object.entries(EXPONENTS).map(([n, e]) => [n, e < 0 ? `minus ${-e}` : String(e)]));
+
 const BADGE = { cls: 'pill2', title: 'adopted by the CGPM in 2022', text: '2022' };
 
 // What each rendered row should read as, in the shape the page probe returns.
@@ -48,6 +54,12 @@ const expected = ROWS.map(([name, badge, ...rest]) => ({
 
 inBrowsers('prefix table', (ctx) => {
   pageTest(ctx, 'the table reads exactly like the reference rendering', async ({ page }) => {
+    // Each factor is also in words for screen readers, which would otherwise spell out the raised
+    // characters ("10 superscript minus superscript 3").
+    const factors = await page.$$eval('#pT td:nth-child(3)', (tds) => tds.map((td) => td.innerHTML));
+    assert.deepEqual(factors, ROWS.map((r) => (r[3] === '1' ? '1'
+      : `10<span aria-hidden="true">${r[3].slice(2)}</span><span class="sr"> to the power ${WORDS[r[0]]}</span>`)));
+    await dropWords(page, '#pT');
     const got = await page.evaluate(() => {
       const t = document.getElementById('pT');
       return {
@@ -76,6 +88,12 @@ inBrowsers('prefix table', (ctx) => {
   });
 
   pageTest(ctx, 'the pane around the table has its heading, notes and scrolling wrapper', async ({ page }) => {
+    const note = await page.$eval('#pane-table p.small', (p) => p.innerHTML);
+    for (const words of ['10<span aria-hidden="true">⁹</span><span class="sr"> to the power 9</span> = billion',
+      'beyond 10<sup><span aria-hidden="true">±</span><span class="sr">plus or minus </span>12</sup> are']) {
+      assert.ok(note.includes(words), note);
+    }
+    await dropWords(page, '#pane-table');
     const got = await page.evaluate(() => {
       const pane = document.getElementById('pane-table');
       const sec = pane.querySelector(':scope > div.sec');

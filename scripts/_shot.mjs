@@ -1,0 +1,10 @@
+import puppeteer from 'puppeteer-core';
+const [,, url, out, w, h, ...acts] = process.argv;
+const b = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'] });
+const p = await b.newPage();
+await p.setViewport({ width: +w, height: +h });
+await p.goto(url);
+for (const a of acts) await p.evaluate(a);
+await p.screenshot({ path: out, fullPage: false });
+console.log(await p.evaluate(() => JSON.stringify([...document.querySelectorAll('.tab')].map(t => [t.offsetTop, Math.round(t.getBoundingClientRect().width)]))));
+await b.close();
