@@ -23,7 +23,7 @@ const SPOKEN = [
   ['What factor does the prefix <b>kilo</b> (k) stand for?', 'What factor does the prefix kilo (k) stand for?'],
   ['Metric ladder &amp; rules', 'Metric ladder & rules'],
   ['1 µg/mL = 1 mg/L ≈ 1 ppm', '1 µg/mL equals 1 mg/L ≈ 1 ppm'],
-  ['10<span aria-hidden="true">⁻³</span><span class="sr"> to the power minus 3</span> L', '10 to the power -3 L'],
+  ['<span aria-hidden="true">10⁻³</span><span class="sr">10 to the power minus 3</span> L', '10 to the power -3 L'],
   ['', ''],
 ];
 

@@ -194,7 +194,7 @@ export async function answerQuestions(page, count = 12) {
 // Markup as drawn: the page gives each power of ten in words for screen readers, beside its raised
 // digits hidden from them; without those words (and the hiding wrapper) the markup is the one its
 // templates write.
-export const drawn = (html) => html.replace(/<span aria-hidden="true">([^<]*)<\/span><span class="sr">[^<]*<\/span>/g, '$1');
+export const drawn = (html) => html.replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">[^<]*<\/span>/g, '$1');
 
 // Takes those words out of the elements that `sel` matches, in the document itself, for a test
 // that reads back what a template wrote (only where nothing compares that markup afterwards).

@@ -58,7 +58,7 @@ inBrowsers('prefix table', (ctx) => {
     // characters ("10 superscript minus superscript 3").
     const factors = await page.$$eval('#pT td:nth-child(3)', (tds) => tds.map((td) => td.innerHTML));
     assert.deepEqual(factors, ROWS.map((r) => (r[3] === '1' ? '1'
-      : `10<span aria-hidden="true">${r[3].slice(2)}</span><span class="sr"> to the power ${WORDS[r[0]]}</span>`)));
+      : `<span aria-hidden="true">${r[3]}</span><span class="sr">10 to the power ${WORDS[r[0]]}</span>`)));
     await dropWords(page, '#pT');
     const got = await page.evaluate(() => {
       const t = document.getElementById('pT');
@@ -89,8 +89,8 @@ inBrowsers('prefix table', (ctx) => {
 
   pageTest(ctx, 'the pane around the table has its heading, notes and scrolling wrapper', async ({ page }) => {
     const note = await page.$eval('#pane-table p.small', (p) => p.innerHTML);
-    for (const words of ['10<span aria-hidden="true">⁹</span><span class="sr"> to the power 9</span> = billion',
-      'beyond 10<sup><span aria-hidden="true">±</span><span class="sr">plus or minus </span>12</sup> are']) {
+    for (const words of ['<span aria-hidden="true">10⁹</span><span class="sr">10 to the power 9</span> = billion',
+      'beyond <span aria-hidden="true">10<sup>±12</sup></span><span class="sr">10 to the power plus or minus 12</span> are']) {
       assert.ok(note.includes(words), note);
     }
     await dropWords(page, '#pane-table');

@@ -2,7 +2,9 @@
 // sent to the real window. After each step the test waits until speech has settled, then checks
 // what Orca said and what speech-dispatcher gave the synthesizer:
 // 1. powers of ten are announced in words ("10 to the power -5"), never as superscript characters,
-//    which speech-dispatcher would flatten ("10⁻⁵" into "10 5");
+//    which speech-dispatcher would flatten ("10⁻⁵" into "10 5"), and so are the relations ("equals",
+//    "times"), which announcements spoken with punctuation off would drop; read from the page
+//    itself (the table, the quiz's options) powers are words too, not "superscript" characters;
 // 2. after every quiz answer its verdict is spoken once and the button that moves on is read; each
 //    new question is read once, with its progress line; the score once;
 // 3. the converter says only its result line or its error, once per change, and after fast typing
@@ -97,16 +99,16 @@ describe('what Orca says on the page', () => {
     let s = await step('Tab to the value box', () => rig.key('Tab', 'Tab', 'Tab', 'Tab', 'Tab'));
     check.at(s, 'Value entry 2.5');
     // Typing replaces the selected "2.5", one change per key: 2, 2., 2.5, 2.5e, 2.5e1, 2.5e12.
-    const FINAL = '2.5 × 10 to the power 12 km = 2.5 × 10 to the power 18 mm';
-    const ALONG = ['2 km = 2 × 10 to the power 6 mm', '2.5 km = 2.5 × 10 to the power 6 mm', 'Enter a number.',
-      '25 km = 2.5 × 10 to the power 7 mm', FINAL];
+    const FINAL = '2.5 times 10 to the power 12 km equals 2.5 times 10 to the power 18 mm';
+    const ALONG = ['2 km equals 2 times 10 to the power 6 mm', '2.5 km equals 2.5 times 10 to the power 6 mm', 'Enter a number.',
+      '25 km equals 2.5 times 10 to the power 7 mm', FINAL];
     s = await step('type "2.5e12", a key every 110 ms', () => rig.type('2.5e12', 110));
     const said = announced(s);
     check(said.at(-1) === FINAL, `fast typing: the last thing said is "${FINAL}"`, s);
     check(said.length <= 6 && said.every((t) => ALONG.includes(t)), 'fast typing: at most one result line or error per key', s);
     check(!s.said.some((u) => /Exponent change|Answer:|1 km =/.test(u.text)), 'fast typing: no steps spoken', s);
-    check.hears(s, '10 to the power 12 km', 'fast typing');
-    check.hears(s, '10 to the power 18 mm', 'fast typing');
+    check.hears(s, 'times 10 to the power 12 km equals', 'fast typing');
+    check.hears(s, 'times 10 to the power 18 mm', 'fast typing');
 
     s = await step('type "x"', () => rig.type('x', 10));
     check.announces(s, ['Enter a number.'], 'an unreadable value');
@@ -116,8 +118,8 @@ describe('what Orca says on the page', () => {
     s = await step('Tab to the power list', () => rig.key('Tab', 'Tab', 'Tab'));
     check.at(s, 'power (metre only) combo box');
     s = await step('Down, Down: squared, then cubed', () => rig.key('Down', 'Down'));
-    const CUBED = '2.5 × 10 to the power 12 km to the power 3 = 2.5 × 10 to the power 30 mm to the power 3';
-    const SQUARED = '2.5 × 10 to the power 12 km to the power 2 = 2.5 × 10 to the power 24 mm to the power 2';
+    const CUBED = '2.5 times 10 to the power 12 km to the power 3 equals 2.5 times 10 to the power 30 mm to the power 3';
+    const SQUARED = '2.5 times 10 to the power 12 km to the power 2 equals 2.5 times 10 to the power 24 mm to the power 2';
     check(announced(s).at(-1) === CUBED && announced(s).every((t) => t === SQUARED || t === CUBED),
       `cubed metres: the last thing said is "${CUBED}"`, s);
     check.hears(s, 'km to the power 3', 'cubed metres');
@@ -135,11 +137,12 @@ describe('what Orca says on the page', () => {
     s = await step('Enter on it: a problem, and focus in the answer box', () => rig.key('Return'));
     check.announces(s, ['Practice conversions'], 'activating the Practice tab');
 
-    const RIGHT = 'Correct. 0.034 g = 3.4 × 10 to the power -5 kg. The exponents are 0 and 3; the difference is -3, ' +
+    const RIGHT = 'Correct. 0.034 g equals 3.4 times 10 to the power -5 kg. The exponents are 0 and 3; the difference is -3, ' +
       'so divide by 10 to the power 3.';
     s = await step('type the right answer and Enter', () => { rig.type('3.4e-5', 10); rig.key('Return'); });
     check.announces(s, [RIGHT], 'a right answer');
-    check.hears(s, '10 to the power minus 5 kg', 'a right answer');
+    check.hears(s, 'g equals 3', 'a right answer');
+    check.hears(s, 'times 10 to the power minus 5 kg', 'a right answer');
     check.hears(s, 'divide by 10 to the power 3.', 'a right answer');
     s = await step('Enter again', () => rig.key('Return'));
     check.announces(s, [RIGHT], 'the same check again');
@@ -152,19 +155,21 @@ describe('what Orca says on the page', () => {
     const check = checker();
     // With the draws above: the prompt, the verdict's explanation in words, a part of it as heard.
     const QUESTIONS = [
-      ['What factor does the prefix quecto (q) stand for?', 'quecto = 10 to the power -30.', '10 to the power minus 30.'],
+      ['What factor does the prefix quecto (q) stand for?', 'quecto equals 10 to the power -30.', 'equals 10 to the power minus 30.'],
       ['What is the symbol for quecto?', 'The symbol for quecto is q.', 'The symbol for quecto is q.'],
-      ['8.0 GHz = ? MHz', '1 GHz = 10 to the power 9 Hz and 1 MHz = 10 to the power 6 Hz, so multiply by 10 to the power 3. ' +
+      ['8.0 GHz = ? MHz', '1 GHz equals 10 to the power 9 Hz and 1 MHz equals 10 to the power 6 Hz, so multiply by 10 to the power 3. ' +
         'Keep 2 significant figures.', 'so multiply by 10 to the power 3.'],
-      ['1 pm equals…', '1 pm = 10 to the power -2 Å.', '10 to the power minus 2 Å.'],
+      ['1 pm equals…', '1 pm equals 10 to the power -2 Å.', 'equals 10 to the power minus 2 Å.'],
     ];
     let s = await step('Shift+Tab to the Quiz tab', () => rig.key('shift+Tab', 'shift+Tab', 'shift+Tab'));
     check.at(s, 'Quiz push button');
     s = await step('Enter on it: a new quiz', () => rig.key('Return'));
     check.announces(s, [`Self-check quiz. Question 1 of 12 · Score 0. ${QUESTIONS[0][0]}`], 'activating the Quiz tab');
     s = await step('Tab to the first option', () => rig.key('Tab', 'Tab', 'Tab'));
-    // Options are read from the page itself, superscript characters as Orca names them.
-    check.at(s, '10 superscript minus superscript 30 push button');
+    // Options are read from the page itself: their powers in words, not as Orca names superscript
+    // characters ("10 superscript minus superscript 30").
+    check.at(s, '10 to the power minus 30 push button');
+    check(!s.said.some((u) => /superscript/.test(u.text)), 'the options: no superscript characters read', s);
 
     let score = 0;
     for (let k = 1; k <= 12; k++) {
@@ -193,6 +198,30 @@ describe('what Orca says on the page', () => {
         check.announces(s, [], 'the score');
       }
     }
+    check.done();
+  });
+
+  test('the table read in browse mode gives each factor in words', async () => {
+    const check = checker();
+    // From the score: New quiz, Download, then the tabs from Quiz back to Prefix table.
+    let s = await step('Shift+Tab to the Prefix table tab', () => rig.key(...Array(7).fill('shift+Tab')));
+    check.at(s, 'Prefix table push button');
+    s = await step('Enter on it', () => rig.key('Return'));
+    check.announces(s, ['SI prefixes'], 'activating the Prefix table tab');
+    // Past the other tabs and the Download button to the table's scrolling region.
+    s = await step('Tab to the table', () => rig.key(...Array(6).fill('Tab')));
+    // Down the table a row at a time, each cell said with its column's header, to the milli row.
+    const seen = [];
+    for (let i = 0; i < 30 && !s.said.some((u) => /^milli\b/.test(u.text)); i++) {
+      s = await step('Down', () => rig.key('Down'));
+      seen.push(...s.said.map((u) => u.text));
+    }
+    // (Orca says the words as an object of their own, without the column header it gives plain text.)
+    check(s.said.some((u) => /^(Factor column header )?10 to the power (minus |-)3\.?$/.test(u.text)),
+      'the milli row: "10 to the power minus 3"', s);
+    check.hears(s, '10 to the power minus 3', 'the milli row');
+    // Units squared and cubed keep their characters ("1 dm superscript 3 = 1 L"); powers of ten do not.
+    check(!seen.some((t) => /(\d|\)) superscript/.test(t)), `the table: no raised digits read (${JSON.stringify(seen)})`, s);
     check.done();
   });
 });
