@@ -2,9 +2,10 @@
 // rendered by the machine's Chromium from the page file; docs/quiz-answered-1280.png: a quiz
 // question answered wrongly, with its marks; and docs/<tab>-handout.png: the first
 // printed page of the table and ladder sections on A4, as Chromium prints them to PDF, drawn
-// by poppler's pdftoppm.
+// by poppler's pdftoppm. With --check it draws them into a temporary folder instead and fails
+// unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -12,7 +13,8 @@ import puppeteer from 'puppeteer-core';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const URL = pathToFileURL(join(ROOT, 'page', 'index.html')).href;
-const OUT = join(ROOT, 'docs');
+const DOCS = join(ROOT, 'docs');
+const CHECK = process.argv.includes('--check');
 const TABS = ['table', 'convert', 'ladder', 'practice', 'quiz'];
 const WIDTHS = [[1280, 800], [390, 844]];
 const HANDOUTS = ['table', 'ladder'];
@@ -22,12 +24,48 @@ const MARGIN = '1cm';
 // Fixed draws, so the practice problem and the quiz look the same on every run.
 const DRAWS = [0.42, 0.17, 0.73, 0.05, 0.91, 0.36, 0.58, 0.24, 0.67, 0.12, 0.84, 0.49, 0.3];
 
+// The fonts pinned: only DejaVu and Liberation, which scripts/setup.sh installs, with fixed
+// rendering settings, so that the pictures are the same bytes on every machine set up by it,
+// whatever other fonts it has (some packages bring a monospace font that fontconfig prefers).
+const tmp = mkdtempSync(join(tmpdir(), 'mp-handout-'));
+const OUT = CHECK ? join(tmp, 'docs') : DOCS;
+const fonts = join(tmp, 'fonts.conf'), dejavu = join(tmp, 'dejavu');
+// The fonts of fonts-dejavu-core alone: fonts-dejavu-extra, where present, adds to their folder.
+mkdirSync(dejavu);
+for (const f of ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold', 'DejaVuSerif', 'DejaVuSerif-Bold']) {
+  symlinkSync(`/usr/share/fonts/truetype/dejavu/${f}.ttf`, join(dejavu, `${f}.ttf`));
+}
+const family = (name, font) => `<alias binding="same"><family>${name}</family><prefer><family>${font}</family></prefer></alias>`;
+writeFileSync(fonts, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+<dir>${dejavu}</dir>
+<dir>/usr/share/fonts/truetype/liberation</dir>
+<cachedir>${join(tmp, 'fontconfig')}</cachedir>
+${family('sans-serif', 'DejaVu Sans')}
+${family('system-ui', 'DejaVu Sans')}
+${family('serif', 'DejaVu Serif')}
+${family('monospace', 'DejaVu Sans Mono')}
+${family('Arial', 'Liberation Sans')}
+<match target="font">
+<edit name="antialias" mode="assign"><bool>true</bool></edit>
+<edit name="hinting" mode="assign"><bool>true</bool></edit>
+<edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+<edit name="rgba" mode="assign"><const>none</const></edit>
+</match>
+</fontconfig>
+`);
+
 const browser = await puppeteer.launch({
   browser: 'chrome',
+  env: { ...process.env, FONTCONFIG_FILE: fonts },
   executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
   headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--hide-scrollbars'],
+    '--disable-sync', '--no-first-run', '--hide-scrollbars',
+    // Whole tiles drawn by the processor: a repaint after a click then gives the same pixels on
+    // every run (without these, a card's rounded corner now and then came out a shade different).
+    '--disable-partial-raster', '--disable-gpu-rasterization'],
 });
 const open = async (tab, width, height) => {
   const page = await browser.newPage();
@@ -39,9 +77,12 @@ const open = async (tab, width, height) => {
   await page.goto(`${URL}#${tab}`, { waitUntil: 'load' });
   return page;
 };
-const wrote = (file) => console.log(`wrote ${file.slice(ROOT.length + 1)}`);
+const drawn = [];
+const wrote = (file) => {
+  drawn.push(file);
+  if (!CHECK) console.log(`wrote ${file.slice(ROOT.length + 1)}`);
+};
 
-const tmp = mkdtempSync(join(tmpdir(), 'mp-handout-'));
 try {
   mkdirSync(OUT, { recursive: true });
   for (const [width, height] of WIDTHS) {
@@ -75,6 +116,17 @@ try {
     // One image pixel to a CSS pixel, like the screenshots.
     execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf, join(OUT, `${tab}-handout`)]);
     wrote(join(OUT, `${tab}-handout.png`));
+  }
+  if (CHECK) {
+    const same = (f) => readFileSync(f).equals(readFileSync(join(DOCS, f.slice(OUT.length + 1))));
+    const differ = drawn.filter((f) => !same(f)).map((f) => f.slice(OUT.length + 1));
+    const ours = new Set(drawn.map((f) => f.slice(OUT.length + 1)));
+    const stale = readdirSync(DOCS).filter((f) => f.endsWith('.png') && !ours.has(f));
+    console.log(`${drawn.length - differ.length} passed, ${differ.length} failed`);
+    if (differ.length || stale.length) {
+      console.error(`not what make screenshots draws: ${[...differ, ...stale.map((f) => `${f} (not drawn)`)].join(', ')}`);
+      process.exitCode = 1;
+    }
   }
 } finally {
   await browser.close();

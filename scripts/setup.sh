@@ -35,6 +35,9 @@ check_cmd osslsigncode osslsigncode
 check_cmd openssl openssl
 check_cmd desktop-file-validate desktop-file-utils
 check_cmd appstreamcli appstream
+# The fonts that make screenshots pins, so that its pictures are the same on every machine.
+check_pkg fonts-dejavu-core
+check_pkg fonts-liberation
 # Page handouts: the print test reads the PDFs back.
 check_cmd pdftotext poppler-utils
 # The Windows Installer package: built with wixl, post-processed and read with msitools, its times
