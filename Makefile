@@ -25,8 +25,8 @@ bench: build
 dist: setup
 	@scripts/dist.sh
 
-# docs/<tab>-<width>.png of every section at 1280px and 390px, and docs/<tab>-handout.png of the
-# printed table and ladder (A4), from Chromium
+# docs/<tab>-<width>.png of every section at 1280px and 390px, docs/<tab>-handout.png of the
+# printed table and ladder, and docs/worksheet-1.png and -2.png of a printed worksheet (A4), from Chromium
 screenshots: setup
 	node scripts/screenshots.mjs
 

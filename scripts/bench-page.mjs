@@ -71,6 +71,10 @@ const ACTIONS = {
   'newP + chk': [`document.getElementById('prNew').click(); document.getElementById('prA').value = '2.5e3';
     document.getElementById('prChk').click();`, 1000, undefined],
   'whole newQuiz': [`document.getElementById('quizNew').click();`, 1000, 2],
+  // Print worksheet with the browser's print replaced by nothing: a numbered sheet drawn, its
+  // markup built, put in the page and taken out again, focus back on the button, the number said.
+  'a sheet built (Print worksheet)': [`window.print = () => {}; document.getElementById('prSh').value = String(i);
+    document.getElementById('prWs').click();`, 300, 5],
 };
 
 for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {

@@ -1,9 +1,10 @@
 // Writes docs/<tab>-<width>.png: every section of the page at a desktop and a phone width,
 // rendered by the machine's Chromium from the page file; docs/quiz-answered-1280.png: a quiz
-// question answered wrongly, with its marks; and docs/<tab>-handout.png: the first
-// printed page of the table and ladder sections on A4, as Chromium prints them to PDF, drawn
-// by poppler's pdftoppm. With --check it draws them into a temporary folder instead and fails
-// unless each is byte for byte the committed one.
+// question answered wrongly, with its marks; docs/<tab>-handout.png: the first printed page
+// of the table and ladder sections on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the
+// two pages of practice worksheet number 4821 (problems, key) on A4; all printed as Chromium
+// prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them
+// into a temporary folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -20,6 +21,7 @@ const WIDTHS = [[1280, 800], [390, 844]];
 const HANDOUTS = ['table', 'ladder'];
 // Chromium's own default print margin, which puppeteer would otherwise replace with none.
 const MARGIN = '1cm';
+const SHEET = '4821';
 
 // Fixed draws, so the practice problem and the quiz look the same on every run.
 const DRAWS = [0.42, 0.17, 0.73, 0.05, 0.91, 0.36, 0.58, 0.24, 0.67, 0.12, 0.84, 0.49, 0.3];
@@ -82,6 +84,15 @@ const wrote = (file) => {
   drawn.push(file);
   if (!CHECK) console.log(`wrote ${file.slice(ROOT.length + 1)}`);
 };
+// A4 PDF of the page as it stands, its pages `first` to `last` drawn to docs/<name>.png (one page)
+// or docs/<name>-<n>.png, one image pixel to a CSS pixel, like the screenshots.
+const printed = async (page, name, first, last) => {
+  const pdf = join(tmp, `${name}.pdf`);
+  writeFileSync(pdf, await page.pdf({ format: 'A4', margin: { top: MARGIN, right: MARGIN, bottom: MARGIN, left: MARGIN } }));
+  execFileSync('pdftoppm', ['-png', '-r', '96', '-f', String(first), '-l', String(last),
+    ...(first === last ? ['-singlefile'] : []), pdf, join(OUT, name)]);
+  for (let n = first; n <= last; n++) wrote(join(OUT, first === last ? `${name}.png` : `${name}-${n}.png`));
+};
 
 try {
   mkdirSync(OUT, { recursive: true });
@@ -110,12 +121,19 @@ try {
   }
   for (const tab of HANDOUTS) {
     const page = await open(tab, ...WIDTHS[0]);
-    const pdf = join(tmp, `${tab}.pdf`);
-    writeFileSync(pdf, await page.pdf({ format: 'A4', margin: { top: MARGIN, right: MARGIN, bottom: MARGIN, left: MARGIN } }));
+    await printed(page, `${tab}-handout`, 1, 1);
     await page.close();
-    // One image pixel to a CSS pixel, like the screenshots.
-    execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf, join(OUT, `${tab}-handout`)]);
-    wrote(join(OUT, `${tab}-handout.png`));
+  }
+  // The worksheet stands in the page only while print() runs, and a print dialog cannot be waited
+  // on here: print() is replaced by a copy of the worksheet as it is then, put back to print it.
+  {
+    const page = await open('practice', ...WIDTHS[0]);
+    await page.evaluate(() => { window.print = () => { window.kept = document.getElementById('ws').cloneNode(true); }; });
+    await page.type('#prSh', SHEET);
+    await page.click('#prWs');
+    await page.evaluate(() => document.body.append(window.kept));
+    await printed(page, 'worksheet', 1, 2);
+    await page.close();
   }
   if (CHECK) {
     const same = (f) => readFileSync(f).equals(readFileSync(join(DOCS, f.slice(OUT.length + 1))));

@@ -124,7 +124,10 @@ inBrowsers('practice', (ctx) => {
       const sec = $('#pane-practice > .sec');
       return {
         secKids: [...sec.children].map((e) => [e.tagName, e.id, e.className]),
-        title: [...sec.querySelector('.ptitle').children].map((e) => [e.tagName, e.id, e.className, e.textContent]),
+        title: [...sec.querySelector('.ptitle').children].map((e) => [e.tagName, e.className]),
+        // The worksheet's number box and button, then New problem, together at the row's end.
+        buttons: [...sec.querySelectorAll('.ptitle > .pbtns > *')].map((e) => [e.tagName, e.id, e.className, e.textContent]),
+        sheetBox: [...sec.querySelectorAll('.pbtns > label > input')].map((e) => [e.id, e.value, e.placeholder]),
         ctl: [...sec.querySelector('.ctl').children].map((e) => [e.tagName, e.id]),
         prQ: $('#prQ').innerHTML,
         prA: [$('#prA').placeholder, $('#prA').getAttribute('aria-label'), $('#prA').style.width,
@@ -136,7 +139,11 @@ inBrowsers('practice', (ctx) => {
     });
     assert.deepEqual(m.secKids, [['DIV', '', 'ptitle'], ['H3', 'prQ', ''], ['DIV', '', 'ctl'], ['DIV', 'prFb', ''],
       ['P', '', 'muted small']]);
-    assert.deepEqual(m.title, [['H2', '', '', 'Practice conversions'], ['BUTTON', 'prNew', 'btn', 'New problem']]);
+    assert.deepEqual(m.title, [['H2', ''], ['DIV', 'pbtns']]);
+    assert.equal(await page.$eval('#pane-practice h2', (e) => e.textContent), 'Practice conversions');
+    assert.deepEqual(m.buttons, [['LABEL', '', '', 'Sheet number '], ['BUTTON', 'prWs', 'btn', 'Print worksheet'],
+      ['BUTTON', 'prNew', 'btn', 'New problem']]);
+    assert.deepEqual(m.sheetBox, [['prSh', '', 'new']]);
     assert.deepEqual(m.ctl, [['INPUT', 'prA'], ['BUTTON', 'prChk']]);
     assert.equal(m.prQ, '');
     assert.deepEqual(m.prA, ['your answer', 'Your answer', '200px', '17px', '']);
