@@ -386,3 +386,31 @@ inBrowsers('controls at every width', (ctx) => {
     }
   });
 });
+
+// WCAG's text spacing (1.4.12): with it, no text is cut off by a box that hides what overflows,
+// and the page still does not scroll sideways.
+const SPACING = '*{line-height:1.5!important;letter-spacing:.12em!important;word-spacing:.16em!important}' +
+  'p{margin-bottom:2em!important}';
+
+inBrowsers('text spacing', (ctx) => {
+  for (const width of [1280, 390]) {
+    pageTest(ctx, `with WCAG's text spacing at ${width}px no text is cut off`, { viewport: { width, height: 800 }, random: LAST },
+      async ({ page }) => {
+        for (const key of PANES) {
+          const cut = await page.evaluate((k, css) => {
+            MP.open(k);
+            if (k === 'quiz') document.querySelector('.qo').click();
+            if (!document.querySelector('#spacing')) document.head.insertAdjacentHTML('beforeend', `<style id="spacing">${css}</style>`);
+            const hides = (e) => /hidden|clip/.test(getComputedStyle(e).overflowX + getComputedStyle(e).overflowY);
+            const clipped = [...document.querySelectorAll(`#pane-${k} *, header *`)]
+              .filter((e) => e.getClientRects().length && hides(e) && !e.closest('.sr, svg') && e.textContent.trim())
+              .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+              .map((e) => e.id || e.className || e.tagName);
+            const sideways = document.documentElement.scrollWidth > document.documentElement.clientWidth;
+            return { clipped, sideways };
+          }, key, SPACING);
+          assert.deepEqual(cut, { clipped: [], sideways: false }, key);
+        }
+      });
+  }
+});
