@@ -394,7 +394,7 @@ const SPACING = '*{line-height:1.5!important;letter-spacing:.12em!important;word
 
 inBrowsers('text spacing', (ctx) => {
   for (const width of [1280, 390]) {
-    pageTest(ctx, `with WCAG's text spacing at ${width}px no text is cut off`, { viewport: { width, height: 800 }, random: LAST },
+    pageTest(ctx, `with WCAG's text spacing at ${width}px no text is cut off`, { viewport: { width, height: 800 } },
       async ({ page }) => {
         for (const key of PANES) {
           const cut = await page.evaluate((k, css) => {
