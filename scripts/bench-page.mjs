@@ -65,6 +65,35 @@ async function perEvent(page, action, reps) {
   }, action, reps);
 }
 
+// Mean cost of showing the quiz's end screen with twelve missed answers: the click on "See score",
+// which writes the score, the review of the twelve and the retry and moves focus to the score.
+// Each repetition plays a whole quiz first, outside the timing: draws that keep every shuffle in
+// order (the right option first) and a click on each second option miss every question.
+async function endScreenMs(page, reps) {
+  return page.evaluate((reps) => {
+    const random = Math.random;
+    Math.random = () => 0.9999;
+    const $ = (s) => document.querySelector(s);
+    let total = 0;
+    try {
+      for (let i = -20; i < reps; i++) { // the first twenty warm up
+        $('#quizNew').click();
+        for (let k = 0; k < 12; k++) {
+          $('#quizBody .qo:nth-child(2)').click();
+          if (k < 11) $('#quizBody .qfb .btn').click();
+        }
+        const t0 = performance.now();
+        $('#quizBody .qfb .btn').click();
+        if (i >= 0) total += performance.now() - t0;
+      }
+      if ($('#qRev').querySelectorAll('li').length !== 12) throw new Error('the end screen does not review twelve missed');
+    } finally {
+      Math.random = random;
+    }
+    return total / reps;
+  }, reps);
+}
+
 const ACTIONS = {
   'converter input': [`const v = document.getElementById('cV'); v.value = String(2.5 + i);
     v.dispatchEvent(new Event('input', { bubbles: true }));`, 1000, 0.2],
@@ -97,6 +126,10 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
       const ms = median(runs);
       rows.push({ name, engine, value: +ms.toFixed(4), unit: 'ms', ...(target ? { target: `< ${target}`, met: ms < target } : {}) });
     }
+    const ends = [];
+    for (let k = 0; k < 5; k++) ends.push(await endScreenMs(page, 100));
+    const endMs = median(ends);
+    rows.push({ name: 'end screen with twelve missed', engine, value: +endMs.toFixed(4), unit: 'ms', target: '< 2', met: endMs < 2 });
     await page.close();
 
     if (engine === 'chromium') {

@@ -1,10 +1,12 @@
 // Writes docs/<tab>-<width>.png: every section of the page at a desktop and a phone width,
 // rendered by the machine's Chromium from the page file; docs/quiz-answered-1280.png: a quiz
-// question answered wrongly, with its marks; docs/<tab>-handout.png: the first printed page
-// of the table and ladder sections on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the
-// two pages of practice worksheet number 4821 (problems, key) on A4; all printed as Chromium
-// prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them
-// into a temporary folder instead and fails unless each is byte for byte the committed one.
+// question answered wrongly, with its marks; docs/quiz-review-<width>.png: the end screen of a
+// quiz answered with the first option each time, with its review of the missed questions, whole
+// at both widths; docs/<tab>-handout.png: the first printed page of the table and ladder sections
+// on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
+// number 4821 (problems, key) on A4; all printed as Chromium prints them to PDF and drawn by
+// poppler's pdftoppm. With --check it draws them into a temporary folder instead and fails
+// unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -118,6 +120,17 @@ try {
     }
     await page.close();
     if (wrong) break;
+  }
+  for (const [width, height] of WIDTHS) {
+    const page = await open('quiz', width, height);
+    for (let i = 0; i < 12; i++) {
+      await page.click('.qo');
+      await page.click('.qfb .btn');
+    }
+    const file = join(OUT, `quiz-review-${width}.png`);
+    await page.screenshot({ path: file, fullPage: true });
+    wrote(file);
+    await page.close();
   }
   for (const tab of HANDOUTS) {
     const page = await open(tab, ...WIDTHS[0]);
