@@ -161,7 +161,8 @@ describe('what Orca says on the page', () => {
         'Keep 2 significant figures.', 'so multiply by 10 to the power 3.'],
       ['1 pm equals…', '1 pm equals 10 to the power -2 Å.', 'equals 10 to the power minus 2 Å.'],
     ];
-    let s = await step('Shift+Tab to the Quiz tab', () => rig.key('shift+Tab', 'shift+Tab', 'shift+Tab'));
+    // From the answer box: New problem, Print worksheet, the sheet number, Download, the Quiz tab.
+    let s = await step('Shift+Tab to the Quiz tab', () => rig.key(...Array(5).fill('shift+Tab')));
     check.at(s, 'Quiz push button');
     s = await step('Enter on it: a new quiz', () => rig.key('Return'));
     check.announces(s, [`Self-check quiz. Question 1 of 12 · Score 0. ${QUESTIONS[0][0]}`], 'activating the Quiz tab');
