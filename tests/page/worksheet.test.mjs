@@ -101,12 +101,11 @@ async function printSheet(page, number) {
   await page.click('#prWs');
 }
 
-// The texts of the kept worksheet `k` (the last by default) as printed: the words for screen
-// readers left out, a raised exponent written ^n.
+// The texts of the kept worksheet `k` (the last by default) as printed, a raised exponent
+// written ^n.
 const SHEET_TEXTS = `(ws) => {
   if (!ws) return null;
   const c = ws.cloneNode(true);
-  for (const e of c.querySelectorAll('.sr')) e.remove();
   for (const e of c.querySelectorAll('sup')) e.textContent = '^' + e.textContent;
   const t = (e) => e.textContent;
   return {
