@@ -65,32 +65,39 @@ async function perEvent(page, action, reps) {
   }, action, reps);
 }
 
-// Mean cost of showing the quiz's end screen with twelve missed answers: the click on "See score",
-// which writes the score, the review of the twelve and the retry and moves focus to the score.
-// Each repetition plays a whole quiz first, outside the timing: draws that keep every shuffle in
-// order (the right option first) and a click on each second option miss every question.
-async function endScreenMs(page, reps) {
+// Mean costs in a quiz whose twelve answers are all wrong: a click on a wrong option (the marks,
+// the feedback, the review's new entry, the focus move), and the click on "See score" (the score,
+// the review shown with its retry, the focus move). Every click is followed by the layout that
+// drawing its screen needs, as between a student's clicks; the two timed clicks include theirs.
+// Draws that keep every shuffle in order (the right option first) and a click on each second
+// option miss every question.
+async function wrongAndEndMs(page, reps) {
   return page.evaluate((reps) => {
     const random = Math.random;
     Math.random = () => 0.9999;
     const $ = (s) => document.querySelector(s);
-    let total = 0;
+    const laidOut = () => document.documentElement.getBoundingClientRect();
+    let wrong = 0, end = 0;
     try {
       for (let i = -20; i < reps; i++) { // the first twenty warm up
         $('#quizNew').click();
+        laidOut();
         for (let k = 0; k < 12; k++) {
+          let t0 = performance.now();
           $('#quizBody .qo:nth-child(2)').click();
-          if (k < 11) $('#quizBody .qfb .btn').click();
+          laidOut();
+          if (i >= 0) wrong += performance.now() - t0;
+          t0 = performance.now();
+          $('#quizBody .qfb .btn').click();
+          laidOut();
+          if (i >= 0 && k === 11) end += performance.now() - t0;
         }
-        const t0 = performance.now();
-        $('#quizBody .qfb .btn').click();
-        if (i >= 0) total += performance.now() - t0;
       }
       if ($('#qRev').querySelectorAll('li').length !== 12) throw new Error('the end screen does not review twelve missed');
     } finally {
       Math.random = random;
     }
-    return total / reps;
+    return { wrong: wrong / reps / 12, end: end / reps };
   }, reps);
 }
 
@@ -126,9 +133,10 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
       const ms = median(runs);
       rows.push({ name, engine, value: +ms.toFixed(4), unit: 'ms', ...(target ? { target: `< ${target}`, met: ms < target } : {}) });
     }
-    const ends = [];
-    for (let k = 0; k < 5; k++) ends.push(await endScreenMs(page, 100));
-    const endMs = median(ends);
+    const quiz = [];
+    for (let k = 0; k < 5; k++) quiz.push(await wrongAndEndMs(page, 100));
+    const wrongMs = median(quiz.map((q) => q.wrong)), endMs = median(quiz.map((q) => q.end));
+    rows.push({ name: 'a wrong answer', engine, value: +wrongMs.toFixed(4), unit: 'ms' });
     rows.push({ name: 'end screen with twelve missed', engine, value: +endMs.toFixed(4), unit: 'ms', target: '< 2', met: endMs < 2 });
     await page.close();
 

@@ -13,7 +13,8 @@ import { MARGIN, FORMATS, MIN_PT, plain, readPdf } from './pdf.mjs';
 const MIXED = [0.9999, 0.1, 0.5, 0.3, 0.7];
 
 // Page side: the markup of an element as drawn, without the words that only screen readers get
-// beside a power; the quiz body's question (null on the end screen); the end screen's review.
+// beside a power; the quiz body's question (null on the end screen) with what is drawn of the
+// review meanwhile; the end screen's review.
 function installReaders() {
   const drawn = (e) => {
     const c = e.cloneNode(true);
@@ -21,6 +22,7 @@ function installReaders() {
     for (const g of c.querySelectorAll('span[aria-hidden="true"]')) g.replaceWith(...g.childNodes);
     return c.innerHTML;
   };
+  const shown = (e) => (e.getBoundingClientRect().height > 0 ? e.innerText || '(blank)' : e.innerText);
   const question = () => {
     const body = document.querySelector('#quizBody');
     if (!body.querySelector('.qq')) return null;
@@ -28,7 +30,7 @@ function installReaders() {
       progress: body.querySelector(':scope > p').textContent,
       prompt: drawn(body.querySelector('.qq')),
       options: [...body.querySelectorAll('.qo')].map(drawn),
-      review: document.querySelector('#qRev').innerHTML,
+      review: shown(document.querySelector('#qRev')),
     };
   };
   // Clicks option i of the open question, reads what the feedback marks, and moves on.
@@ -182,11 +184,12 @@ inBrowsers('quiz review', (ctx) => {
 });
 
 // With the draws LAST, a click on the second option misses every question: the review holds
-// all twelve (q1, q2, q3, q4 about quecto, quecto, 8.0 GHz and 1 pm, three times).
-const missAll = async (page) => {
+// all twelve (q1, q2, q3, q4 about quecto, quecto, 8.0 GHz and 1 pm, three times). Without the
+// score, the last question stays open with its feedback.
+const missAll = async (page, { score = true } = {}) => {
   for (let i = 0; i < 12; i++) {
     await page.click('.qo:nth-child(2)');
-    await page.click('.qfb .btn');
+    if (i < 11 || score) await page.click('.qfb .btn');
   }
 };
 
@@ -233,7 +236,10 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
   pageTest(ctx, 'the end screen reads in order: score, New quiz, the review as a list of prompts first, the retry',
     { hash: '#quiz', random: LAST, skip: ctx.engine !== 'chromium' && 'the tree is read over Chromium\'s DevTools protocol' },
     async ({ page }) => {
-      await missAll(page);
+      await missAll(page, { score: false });
+      const open = await readingOrder(page, '#pane-quiz .sec');
+      assert.deepEqual(open.filter((t) => /missed|Your answer/.test(t)), [], 'no review read while a question is open');
+      await page.click('.qfb .btn');
       const items = [0, 1, 2].flatMap(() => HEARD).map((t) => `listitem: ${t.replace(/\s+/g, '')}`);
       assert.deepEqual(await readingOrder(page, '#pane-quiz .sec'), [
         'heading: Self-check quiz', 'button: New quiz', 'heading: Score: 0 / 12', 'button: New quiz',
@@ -244,33 +250,44 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
   pageTest(ctx, 'printed, the end screen with twelve missed is one page of A4 and of Letter, black on white, without buttons',
     { hash: '#quiz', random: LAST, skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
     async ({ page }) => {
-      await missAll(page);
-      // Every text of the review as drawn, and the buttons' labels.
-      const { texts, buttons } = await page.evaluate(() => {
-        const drawn = (e) => {
-          const c = e.cloneNode(true);
-          for (const sr of c.querySelectorAll('.sr')) sr.remove();
-          return c.textContent;
-        };
-        return {
-          texts: [...document.querySelectorAll('#pane-quiz h2, #quizBody h3, #qRev h4, #qRev li p')].map(drawn),
-          buttons: [...document.querySelectorAll('#pane-quiz button')].map((b) => b.textContent),
-        };
-      });
-      assert.equal(texts.length, 3 + 12 * 4);
-      if (ctx.engine === 'chromium') {
-        await page.emulateMediaType('print');
-        const colours = await page.$$eval('#qRev li p, #qRev h4', (els) => [...new Set(els.map((e) => getComputedStyle(e).color))]);
-        await page.emulateMediaType(null);
-        assert.deepEqual(colours, ['rgb(0, 0, 0)'], 'the review prints black');
-      }
       const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
+      const print = async (format, name) => {
+        const m = MARGIN[ctx.engine];
+        const file = join(dir, `${name}-${format}.pdf`);
+        writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
+        return readPdf(file);
+      };
       try {
+        // The last question open with eleven missed before it: the review being written prints
+        // none of itself.
+        await missAll(page, { score: false });
+        const open = await print('A4', 'question');
+        assert.equal(open.pages, 1, 'the open question: pages');
+        assert.deepEqual(['What you missed', 'Your answer:'].filter((t) => open.text.includes(t)), [],
+          'the open question: review printed');
+        await page.click('.qfb .btn');
+
+        // Every text of the review as drawn, and the buttons' labels.
+        const { texts, buttons } = await page.evaluate(() => {
+          const drawn = (e) => {
+            const c = e.cloneNode(true);
+            for (const sr of c.querySelectorAll('.sr')) sr.remove();
+            return c.textContent;
+          };
+          return {
+            texts: [...document.querySelectorAll('#pane-quiz h2, #quizBody h3, #qRev h4, #qRev li p')].map(drawn),
+            buttons: [...document.querySelectorAll('#pane-quiz button')].map((b) => b.textContent),
+          };
+        });
+        assert.equal(texts.length, 3 + 12 * 4);
+        if (ctx.engine === 'chromium') {
+          await page.emulateMediaType('print');
+          const colours = await page.$$eval('#qRev li p, #qRev h4', (els) => [...new Set(els.map((e) => getComputedStyle(e).color))]);
+          await page.emulateMediaType(null);
+          assert.deepEqual(colours, ['rgb(0, 0, 0)'], 'the review prints black');
+        }
         for (const format of FORMATS) {
-          const m = MARGIN[ctx.engine];
-          const file = join(dir, `review-${format}.pdf`);
-          writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
-          const pdf = readPdf(file);
+          const pdf = await print(format, 'review');
           assert.equal(pdf.pages, 1, `${format}: pages`);
           assert.deepEqual(texts.map(plain).filter((t) => !pdf.text.includes(t)), [], `${format}: texts not printed`);
           assert.deepEqual(buttons.map(plain).filter((t) => pdf.text.includes(t)), [], `${format}: buttons printed`);

@@ -6,7 +6,8 @@
 //    "times"), which announcements spoken with punctuation off would drop; read from the page
 //    itself (the table, the quiz's options) powers are words too, not "superscript" characters;
 // 2. after every quiz answer its verdict is spoken once and the button that moves on is read; each
-//    new question is read once, with its progress line; the score once;
+//    new question is read once, with its progress line; the score once, and under it the review
+//    of the missed questions as a list, its powers in words;
 // 3. the converter says only its result line or its error, once per change, and after fast typing
 //    the last thing said is the result for the final text;
 // 4. the open section is said when focus lands on its tab and when a tab is activated.
@@ -151,7 +152,7 @@ describe('what Orca says on the page', () => {
     check.done();
   });
 
-  test('a whole quiz: every verdict once, then the button that moves on; each question once; the score once', async () => {
+  test('a whole quiz: every verdict once, then the button that moves on; each question once; the score once, then the review', async () => {
     const check = checker();
     // With the draws above: the prompt, the verdict's explanation in words, a part of it as heard.
     const QUESTIONS = [
@@ -199,13 +200,22 @@ describe('what Orca says on the page', () => {
         check.announces(s, [], 'the score');
       }
     }
+    // The review, shown with the score: Tab past New quiz to the retry, then up a line in browse
+    // mode, to the last missed question's explanation.
+    s = await step('Tab twice, to the retry', () => rig.key('Tab', 'Tab'));
+    check.at(s, 'Retry the 6 missed push button');
+    s = await step('Up a line', () => rig.key('Up'));
+    check(read(s).includes('List with 6 items.'), 'the review: a list of the 6 missed', s);
+    check.hears(s, '1 pm equals', 'the review\'s last explanation');
+    check(read(s).includes('10 to the power minus 2.'), 'the review: powers in words', s);
     check.done();
   });
 
   test('the table read in browse mode gives each factor in words', async () => {
     const check = checker();
-    // From the score: New quiz, Download, then the tabs from Quiz back to Prefix table.
-    let s = await step('Shift+Tab to the Prefix table tab', () => rig.key(...Array(7).fill('shift+Tab')));
+    // From the review's last line: New quiz under the score and in the title row, Download, then
+    // the tabs from Quiz back to Prefix table.
+    let s = await step('Shift+Tab to the Prefix table tab', () => rig.key(...Array(8).fill('shift+Tab')));
     check.at(s, 'Prefix table push button');
     s = await step('Enter on it', () => rig.key('Return'));
     check.announces(s, ['SI prefixes'], 'activating the Prefix table tab');
