@@ -408,8 +408,10 @@ inBrowsers('text spacing', (ctx) => {
             if (k === 'quiz') document.querySelector('.qo').click();
             if (!document.querySelector('#spacing')) document.head.insertAdjacentHTML('beforeend', `<style id="spacing">${css}</style>`);
             const hides = (e) => /hidden|clip/.test(getComputedStyle(e).overflowX + getComputedStyle(e).overflowY);
+            // Text that is not drawn at all (the quiz's review, held back until the score) is cut off for nobody.
             const clipped = [...document.querySelectorAll(`#pane-${k} *, header *`)]
-              .filter((e) => e.getClientRects().length && hides(e) && !e.closest('.sr, svg') && e.textContent.trim())
+              .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility === 'visible')
+              .filter((e) => hides(e) && !e.closest('.sr, svg') && e.textContent.trim())
               .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
               .map((e) => e.id || e.className || e.tagName);
             const sideways = document.documentElement.scrollWidth > document.documentElement.clientWidth;
