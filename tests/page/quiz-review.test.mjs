@@ -247,7 +247,7 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
       ]);
     });
 
-  pageTest(ctx, 'printed, the end screen with twelve missed is one page of A4 and of Letter, black on white, without buttons',
+  pageTest(ctx, 'printed, an open question holds none of the review; the end screen with twelve missed is one page of A4 and of Letter, black on white, without buttons',
     { hash: '#quiz', random: LAST, skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
     async ({ page }) => {
       const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
