@@ -70,12 +70,7 @@ const STATES = [
   ['quiz question', { hash: '#quiz', random: LAST }],
   ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
   ['quiz score', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page)],
-  ['quiz score with the review of twelve missed', { hash: '#quiz', random: LAST }, async (page) => {
-    for (let i = 0; i < 12; i++) {
-      await page.click('.qo:nth-child(2)');
-      await page.click('.qfb .btn');
-    }
-  }],
+  ['quiz score with the review of twelve missed', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page, 12, '.qo:nth-child(2)')],
   ['open Download menu', {}, (page) => page.click('#dlBtn')],
 ];
 

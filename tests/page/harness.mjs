@@ -182,11 +182,19 @@ export async function typeInto(page, sel, text) {
   await page.type(sel, text);
 }
 
-// Answers `count` quiz questions with their first option, moving on after each (all 12: up to the
-// score screen).
-export async function answerQuestions(page, count = 12) {
+// Sets a box's text at once, as a paste does: one input event.
+export async function pasteInto(page, sel, text) {
+  await page.$eval(sel, (e, v) => {
+    e.value = v;
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+  }, text);
+}
+
+// Answers `count` quiz questions with the option that `option` matches first (the first option
+// by default), moving on after each (all 12: up to the score screen).
+export async function answerQuestions(page, count = 12, option = '.qo') {
   for (let i = 0; i < count; i++) {
-    await page.click('.qo');
+    await page.click(option);
     await page.click('.qfb .btn');
   }
 }
@@ -208,5 +216,12 @@ export const dropWords = (page, sel) => page.evaluate((s) => {
     root.normalize();
   }
 }, sel);
+
+// The text of each element that each selector matches, as drawn: without the words beside powers.
+export const drawnTexts = (page, sels) => page.evaluate((list) => list.map((s) => [...document.querySelectorAll(s)].map((e) => {
+  const c = e.cloneNode(true);
+  for (const sr of c.querySelectorAll('.sr')) sr.remove();
+  return c.textContent;
+})), sels);
 
 export { test, assert, until, DEADLINE_MS };

@@ -1,6 +1,7 @@
 // Printed sheets read back: the margins each engine prints with, the paper sizes and the smallest
-// text a handout may have, and what poppler finds in a PDF.
+// text a handout may have, printing to a PDF as a user would, and what poppler finds in a PDF.
 import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 
 // Puppeteer prints without margins unless told otherwise; these are the margins each engine uses
 // when a user prints: Chromium's default of 1 cm (also what its printToPDF takes when none is
@@ -14,17 +15,39 @@ export const MIN_PT = 9;
 // where the text wraps and now and then misses a narrow space ("1 L" in Firefox).
 export const plain = (s) => s.normalize('NFKC').replace(/\s+/g, '');
 
-// Page count, text and the smallest font size (pt) of a PDF. pdftohtml gives font sizes rounded
-// to whole units of its zoomed page, 3 to a point here: a size reads as 9 pt from 8.84 pt up.
-export function readPdf(file) {
+// The page as `engine` prints it on `format` paper at its default margins, written to `file`.
+export async function printPdf(page, engine, file, format) {
+  const m = MARGIN[engine];
+  // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would wait for,
+  // now and then never settles in a headless run.
+  writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
+  return file;
+}
+
+// Each page of a PDF: its text, and the smallest size (pt) and the colours of its text. pdftohtml
+// gives font sizes rounded to whole units of its zoomed page, 3 to a point here: a size reads as
+// 9 pt from 8.84 pt up.
+export function readPages(file) {
   const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-  const xml = execFileSync('pdftohtml', ['-xml', '-stdout', '-i', '-q', '-zoom', '3', file], { encoding: 'utf8' });
+  const pages = Number(info.match(/^Pages:\s+(\d+)$/m)[1]);
   const heightPt = Number(info.match(/Page size:\s+[\d.]+ x ([\d.]+) pts/)[1]);
+  const xml = execFileSync('pdftohtml', ['-xml', '-stdout', '-i', '-q', '-zoom', '3', file], { encoding: 'utf8' });
   const scale = Number(xml.match(/<page [^>]*height="(\d+)"/)[1]) / heightPt;
-  const sizes = [...xml.matchAll(/<fontspec [^>]*size="(\d+)"/g)].map((m) => Number(m[1]) / scale);
-  return {
-    pages: Number(info.match(/^Pages:\s+(\d+)$/m)[1]),
-    text: plain(execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })),
-    smallest: Math.min(...sizes),
-  };
+  const fonts = new Map([...xml.matchAll(/<fontspec id="(\d+)" size="(\d+)"[^>]*color="([^"]+)"/g)]
+    .map((m) => [m[1], { size: Number(m[2]) / scale, color: m[3] }]));
+  return Array.from({ length: pages }, (_, i) => {
+    const part = xml.split(/<page number=/)[i + 1];
+    const used = [...part.matchAll(/<text [^>]*font="(\d+)"/g)].map((m) => fonts.get(m[1]));
+    return {
+      text: plain(execFileSync('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' })),
+      smallest: Math.min(...used.map((f) => f.size)),
+      colours: [...new Set(used.map((f) => f.color))],
+    };
+  });
+}
+
+// A PDF as a whole: its page count, all its text and its smallest text (pt).
+export function readPdf(file) {
+  const pages = readPages(file);
+  return { pages: pages.length, text: pages.map((p) => p.text).join(''), smallest: Math.min(...pages.map((p) => p.smallest)) };
 }

@@ -1,6 +1,6 @@
 // The practice pane: markup, problems made from fixed random draws, answer checking and
 // feedback, the draw rule under the real generator, and the lazy first problem.
-import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn } from './harness.mjs';
+import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn, pasteInto } from './harness.mjs';
 
 const S = (e) => `10<sup>${e}</sup>`;
 const ERR = '<p class="err">Type a number, e.g. 2500, 2.5e3 or 2.5 × 10³.</p>';
@@ -107,10 +107,7 @@ const state = async (page) => {
 
 // Types an answer (as a paste would, raising input) and clicks Check.
 async function check(page, text) {
-  await page.$eval('#prA', (el, v) => {
-    el.value = v;
-    el.dispatchEvent(new Event('input', { bubbles: true }));
-  }, text);
+  await pasteInto(page, '#prA', text);
   await page.click('#prChk');
   return state(page);
 }

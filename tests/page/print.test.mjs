@@ -1,10 +1,10 @@
 // Printing: each section prints alone as a one-page handout on A4 and on US Letter at the
 // browser's default margins, through the browser's own print-to-PDF, read back with poppler.
-import { inBrowsers, pageTest, assert } from './harness.mjs';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { inBrowsers, pageTest, assert, drawnTexts } from './harness.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { MARGIN, FORMATS, MIN_PT, plain, readPdf } from './pdf.mjs';
+import { FORMATS, MIN_PT, plain, printPdf, readPdf } from './pdf.mjs';
 
 // Each section in the state a user prints it, and the elements whose text the sheet must hold,
 // the section's heading first.
@@ -31,12 +31,8 @@ inBrowsers('printed handouts', (ctx) => {
       async ({ page }) => {
         if (act) await act(page);
         // What each element draws: not the words beside a power that only screen readers get.
-        const want = await page.evaluate((sels) => sels.map((s) => [s, [...document.querySelectorAll(s)].map((e) => {
-          const c = e.cloneNode(true);
-          for (const sr of c.querySelectorAll('.sr')) sr.remove();
-          return c.textContent;
-        })]),
-          [...texts, 'footer > span:first-child']);
+        const sels = [...texts, 'footer > span:first-child'];
+        const want = (await drawnTexts(page, sels)).map((list, i) => [sels[i], list]);
         const controls = await page.$$eval('.tab, #dlOffline', (els) => [...els.map((e) => e.textContent), 'Download']);
         for (const [sel, list] of want) assert.ok(list.length > 0, `nothing matches ${sel}`);
         if (key === 'table') assert.equal(want.find(([s]) => s === '#pT td:first-child')[1].length, 25, 'all 25 prefix rows');
@@ -44,12 +40,7 @@ inBrowsers('printed handouts', (ctx) => {
         const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
         try {
           for (const format of FORMATS) {
-            const m = MARGIN[ctx.engine];
-            const file = join(dir, `${key}-${format}.pdf`);
-            // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would
-            // wait for, now and then never settles in a headless run.
-            writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
-            const pdf = readPdf(file);
+            const pdf = readPdf(await printPdf(page, ctx.engine, join(dir, `${key}-${format}.pdf`), format));
             const where = `${key} on ${format}`;
             assert.equal(pdf.pages, 1, `${where}: pages`);
             const missing = want.flatMap(([, list]) => list.map(plain)).filter((t) => !pdf.text.includes(t));

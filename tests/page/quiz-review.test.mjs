@@ -2,11 +2,11 @@
 // (prompt, the answer chosen, the right one, the explanation) and a retry of just those, which
 // runs as a quiz of its own until nothing is missed; by pointer and keyboard, for screen readers,
 // across tab switches, and printed.
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { inBrowsers, pageTest, assert, LAST, answerQuestions } from './harness.mjs';
-import { MARGIN, FORMATS, MIN_PT, plain, readPdf } from './pdf.mjs';
+import { inBrowsers, pageTest, assert, LAST, answerQuestions, drawnTexts } from './harness.mjs';
+import { FORMATS, MIN_PT, plain, printPdf, readPdf } from './pdf.mjs';
 
 // Draws that fix the quiz and mix it: with the first option clicked each time, some answers are
 // right and some wrong (LAST makes every first option right).
@@ -184,13 +184,11 @@ inBrowsers('quiz review', (ctx) => {
 });
 
 // With the draws LAST, a click on the second option misses every question: the review holds
-// all twelve (q1, q2, q3, q4 about quecto, quecto, 8.0 GHz and 1 pm, three times). Without the
-// score, the last question stays open with its feedback.
-const missAll = async (page, { score = true } = {}) => {
-  for (let i = 0; i < 12; i++) {
-    await page.click('.qo:nth-child(2)');
-    if (i < 11 || score) await page.click('.qfb .btn');
-  }
+// all twelve (q1, q2, q3, q4 about quecto, quecto, 8.0 GHz and 1 pm, three times). The last
+// question stays open with its feedback, the review not yet shown.
+const missAll = async (page) => {
+  await answerQuestions(page, 11, '.qo:nth-child(2)');
+  await page.click('.qo:nth-child(2)');
 };
 
 // Chromium's accessibility tree under `sel`, read from one snapshot: the headings, lists, list
@@ -236,7 +234,7 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
   pageTest(ctx, 'the end screen reads in order: score, New quiz, the review as a list of prompts first, the retry',
     { hash: '#quiz', random: LAST, skip: ctx.engine !== 'chromium' && 'the tree is read over Chromium\'s DevTools protocol' },
     async ({ page }) => {
-      await missAll(page, { score: false });
+      await missAll(page);
       const open = await readingOrder(page, '#pane-quiz .sec');
       assert.deepEqual(open.filter((t) => /missed|Your answer/.test(t)), [], 'no review read while a question is open');
       await page.click('.qfb .btn');
@@ -251,16 +249,11 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
     { hash: '#quiz', random: LAST, skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
     async ({ page }) => {
       const dir = mkdtempSync(join(tmpdir(), 'mp-print-'));
-      const print = async (format, name) => {
-        const m = MARGIN[ctx.engine];
-        const file = join(dir, `${name}-${format}.pdf`);
-        writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
-        return readPdf(file);
-      };
+      const print = async (format, name) => readPdf(await printPdf(page, ctx.engine, join(dir, `${name}-${format}.pdf`), format));
       try {
         // The last question open with eleven missed before it: the review being written prints
         // none of itself.
-        await missAll(page, { score: false });
+        await missAll(page);
         const open = await print('A4', 'question');
         assert.equal(open.pages, 1, 'the open question: pages');
         assert.deepEqual(['What you missed', 'Your answer:'].filter((t) => open.text.includes(t)), [],
@@ -268,17 +261,7 @@ inBrowsers('quiz review for screen readers and on paper', (ctx) => {
         await page.click('.qfb .btn');
 
         // Every text of the review as drawn, and the buttons' labels.
-        const { texts, buttons } = await page.evaluate(() => {
-          const drawn = (e) => {
-            const c = e.cloneNode(true);
-            for (const sr of c.querySelectorAll('.sr')) sr.remove();
-            return c.textContent;
-          };
-          return {
-            texts: [...document.querySelectorAll('#pane-quiz h2, #quizBody h3, #qRev h4, #qRev li p')].map(drawn),
-            buttons: [...document.querySelectorAll('#pane-quiz button')].map((b) => b.textContent),
-          };
-        });
+        const [texts, buttons] = await drawnTexts(page, ['#pane-quiz h2, #quizBody h3, #qRev h4, #qRev li p', '#pane-quiz button']);
         assert.equal(texts.length, 3 + 12 * 4);
         if (ctx.engine === 'chromium') {
           await page.emulateMediaType('print');

@@ -2,9 +2,9 @@
 // page. The browser's print is replaced by a recorder that keeps the worksheet as it stands when
 // printing starts; its texts are checked against answers worked out here in exact decimals, and
 // the kept worksheet, put back, prints to PDF in Chromium and Firefox on A4 and on Letter.
-import { inBrowsers, pageTest, assert } from './harness.mjs';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { inBrowsers, pageTest, assert, pasteInto } from './harness.mjs';
+import { FORMATS, plain, printPdf, readPages } from './pdf.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -94,10 +94,7 @@ const recordPrints = (page, events = []) => page.evaluate((evs) => {
 
 // Types a sheet number ('' for a new sheet) as the user would and presses Print worksheet.
 async function printSheet(page, number) {
-  await page.$eval('#prSh', (e, v) => {
-    e.value = v;
-    e.dispatchEvent(new Event('input', { bubbles: true }));
-  }, number);
+  await pasteInto(page, '#prSh', number);
   await page.click('#prWs');
 }
 
@@ -127,30 +124,6 @@ const pageState = (page) => page.evaluate(() => {
   return { html, focus: document.activeElement?.id, practice: document.querySelector('#prQ').innerHTML };
 });
 const said = (page) => page.$eval('#say', (e) => e.textContent);
-
-// Puppeteer prints without margins unless told; each engine's default margins (print.test.mjs).
-const MARGIN = { chromium: '1cm', firefox: '0.5in' };
-const plain = (s) => s.normalize('NFKC').replace(/\s+/g, '');
-
-// Pages of a PDF: each page's text, and each page's smallest font size (pt) and text colours.
-function readPdf(file) {
-  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-  const pages = Number(info.match(/^Pages:\s+(\d+)$/m)[1]);
-  const heightPt = Number(info.match(/Page size:\s+[\d.]+ x ([\d.]+) pts/)[1]);
-  const xml = execFileSync('pdftohtml', ['-xml', '-stdout', '-i', '-q', '-zoom', '3', file], { encoding: 'utf8' });
-  const scale = Number(xml.match(/<page [^>]*height="(\d+)"/)[1]) / heightPt;
-  const fonts = new Map([...xml.matchAll(/<fontspec id="(\d+)" size="(\d+)"[^>]*color="([^"]+)"/g)]
-    .map((m) => [m[1], { size: Number(m[2]) / scale, color: m[3] }]));
-  return Array.from({ length: pages }, (_, i) => {
-    const part = xml.split(/<page number=/)[i + 1];
-    const used = [...part.matchAll(/<text [^>]*font="(\d+)"/g)].map((m) => fonts.get(m[1]));
-    return {
-      text: plain(execFileSync('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' })),
-      smallest: Math.min(...used.map((f) => f.size)),
-      colours: [...new Set(used.map((f) => f.color))],
-    };
-  });
-}
 
 inBrowsers('practice worksheet', (ctx) => {
   pageTest(ctx, 'sheet 4821: title, number, twelve numbered problems with room to answer, the key exact',
@@ -285,24 +258,19 @@ inBrowsers('practice worksheet', (ctx) => {
     { hash: '#practice', skip: ctx.engine === 'webkit' && 'WebKitGTK\'s WebDriver has no print command ("unknown command")' },
     async ({ page }) => {
       const dir = mkdtempSync(join(tmpdir(), 'mp-worksheet-'));
-      const m = MARGIN[ctx.engine];
-      const pdf = async (name, format) => {
-        const file = join(dir, `${name}-${format}.pdf`);
-        writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
-        return readPdf(file);
-      };
+      const pdf = async (name, format) => readPages(await printPdf(page, ctx.engine, join(dir, `${name}-${format}.pdf`), format));
       try {
         await page.type('#prA', '12');
         await page.click('#prChk');
         const section = {};
-        for (const format of ['A4', 'Letter']) section[format] = await pdf('section', format);
+        for (const format of FORMATS) section[format] = await pdf('section', format);
 
         await recordPrints(page);
         await printSheet(page, '4821');
         const s = await readSheet(page);
         // The worksheet as it stood when print was called, put back to print it.
         await page.evaluate(() => document.body.append(window.__prints.at(-1)));
-        for (const format of ['A4', 'Letter']) {
+        for (const format of FORMATS) {
           const where = `worksheet on ${format}`;
           const pages = await pdf('worksheet', format);
           assert.equal(pages.length, 2, `${where}: pages`);
@@ -319,7 +287,7 @@ inBrowsers('practice worksheet', (ctx) => {
           assert.deepEqual([...new Set([...one.colours, ...two.colours])], ['#000000'], `${where}: black text`);
         }
         await page.evaluate(() => document.querySelector('#ws').remove());
-        for (const format of ['A4', 'Letter']) {
+        for (const format of FORMATS) {
           assert.deepEqual(await pdf('section', format), section[format], `the section on ${format} as before`);
         }
       } finally {
