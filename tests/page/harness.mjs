@@ -7,7 +7,7 @@
 // its own new copy of the page, which is a fresh document but costs far less than a new tab; a
 // test that fails leaves its tab to be closed, and one that needs a second page at once gets a
 // new tab.
-import { describe, after, test } from 'node:test';
+import { describe, after, test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, copyFileSync, rmSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -15,6 +15,7 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { DEADLINE_MS, until } from './wait.mjs';
 import { DEFAULT_VIEWPORT, launch, selectedEngines } from './engines.mjs';
+import { measuring, callerFile, timed } from './times.mjs';
 
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const PAGE = join(ROOT, 'page', 'index.html');
@@ -39,9 +40,23 @@ export function inBrowsers(title, body) {
   for (const name of selected) {
     describe(`${title} [${name}]`, () => {
       const ctx = { engine: name, browser: null, open: (opts) => openPage(ctx, opts) };
-      body(ctx);
+      declaring = name;
+      try {
+        body(ctx);
+      } finally {
+        declaring = null;
+      }
     });
   }
+}
+
+// node:test's test(), its time recorded when MP_TIMES asks for it (times.mjs), under the engine
+// whose block declares it.
+let declaring = null;
+export function test(name, opts, fn) {
+  if (typeof opts === 'function') [opts, fn] = [{}, opts];
+  if (!measuring) return nodeTest(name, opts, fn);
+  return nodeTest(name, opts, timed({ file: callerFile(ROOT), engine: declaring ?? '-', name }, fn));
 }
 
 // WebKit over WebDriver classic cannot run a script before the page's own, nor hear its console
@@ -224,4 +239,4 @@ export const drawnTexts = (page, sels) => page.evaluate((list) => list.map((s) =
   return c.textContent;
 })), sels);
 
-export { test, assert, until, DEADLINE_MS };
+export { assert, until, DEADLINE_MS };
