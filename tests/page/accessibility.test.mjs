@@ -17,15 +17,15 @@ const KNOWN = {
 // The rule sets of WCAG 2.0, 2.1 and 2.2, levels A and AA.
 const WCAG = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
-// Violations of axe's default rules (or only of the rules carrying one of `tags`), less the known.
-async function audit(page, tags) {
-  await page.evaluate(AXE);
-  const violations = await page.evaluate(async (only) => {
-    const opts = { resultTypes: ['violations'] };
-    if (only) opts.runOnly = { type: 'tag', values: only };
-    const res = await window.axe.run(document, opts);
+// Violations of axe's default rules and of every rule of WCAG 2.x A and AA (some of which, such
+// as target-size, axe leaves out by default), less the known. axe is put into the page once.
+async function audit(page) {
+  if (!await page.evaluate(() => !!window.axe)) await page.evaluate(AXE);
+  const violations = await page.evaluate(async (wcag) => {
+    const rules = Object.fromEntries(window.axe.getRules(wcag).map((r) => [r.ruleId, { enabled: true }]));
+    const res = await window.axe.run(document, { resultTypes: ['violations'], rules });
     return res.violations.map((v) => ({ id: v.id, impact: v.impact, targets: v.nodes.map((n) => n.target.join(' ')) }));
-  }, tags);
+  }, WCAG);
   return violations
     .map((v) => ({ ...v, targets: v.targets.filter((t) => !(KNOWN[v.id] || []).some((k) => t.includes(k))) }))
     .filter((v) => v.targets.length > 0);
@@ -33,56 +33,43 @@ async function audit(page, tags) {
 
 const PANES = ['table', 'convert', 'ladder', 'practice', 'quiz'];
 
-inBrowsers('accessibility', (ctx) => {
-  for (const key of PANES) {
-    pageTest(ctx, `the ${key} pane has no avoidable violations`, { hash: `#${key}` }, async ({ page }) => {
-      assert.deepEqual(await audit(page), []);
-    });
-  }
+// Draws for a page that opens practice and then the quiz: the first practice problem (2.5 kg to
+// mg), then draws as LAST gives them, which put each quiz question's right option first, for two
+// quizzes and more.
+const PRACTICE_THEN_LAST = [0.25, 0.65, 0.25, 0.01, ...Array(5000).fill(LAST[0])];
 
-  pageTest(ctx, 'an answered quiz question and the score screen have no avoidable violations', { hash: '#quiz' }, async ({ page }) => {
-    await page.click('.qo');
-    assert.deepEqual(await audit(page), [], 'answered question');
-    for (let i = 0; i < 12; i++) {
-      if (i > 0) await page.click('.qo');
-      await page.click('.qfb .btn');
-    }
-    assert.match(await page.$eval('#quizBody h3', (h) => h.textContent), /^Score: \d+ \/ 12$/);
-    assert.deepEqual(await audit(page), [], 'score screen');
-  });
-
-  pageTest(ctx, 'the open Download menu has no avoidable violations', async ({ page }) => {
-    await page.click('#dlBtn');
-    assert.deepEqual(await audit(page), []);
-  });
-});
-
-// With the draws LAST the quiz's right option comes first, so a click on the second marks a wrong
-// choice next to the right answer.
-
-// The states to audit: each pane, and the states that add content or open something.
+// The states to audit, in the order one page goes through them: each pane, and the states that
+// add content or open something. A click on the second option marks a wrong choice next to the
+// right answer.
+const open = (key) => (page) => page.evaluate((k) => MP.open(k), key);
 const STATES = [
-  ['prefix table', {}],
-  ['converter', { hash: '#convert' }],
-  ['converter error', { hash: '#convert' }, (page) => typeInto(page, '#cV', 'abc')],
-  ['ladder', { hash: '#ladder' }],
-  ['practice feedback', { hash: '#practice' }, async (page) => { await page.type('#prA', '1'); await page.click('#prChk'); }],
-  ['quiz question', { hash: '#quiz', random: LAST }],
-  ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
-  ['quiz score', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page)],
-  ['quiz score with the review of twelve missed', { hash: '#quiz', random: LAST }, (page) => answerQuestions(page, 12, '.qo:nth-child(2)')],
-  ['open Download menu', {}, (page) => page.click('#dlBtn')],
+  ['prefix table', null],
+  ['converter', open('convert')],
+  ['converter error', (page) => typeInto(page, '#cV', 'abc')],
+  ['ladder', open('ladder')],
+  ['practice feedback', async (page) => { await open('practice')(page); await page.type('#prA', '1'); await page.click('#prChk'); }],
+  ['quiz question', open('quiz')],
+  ['quiz score', (page) => answerQuestions(page)],
+  ['answered quiz question', async (page) => { await page.click('#quizNew'); await page.click('.qo:nth-child(2)'); }],
+  ['quiz score with the review of twelve missed', async (page) => {
+    await page.click('.qfb .btn');
+    await answerQuestions(page, 11, '.qo:nth-child(2)');
+    assert.match(await page.$eval('#quizBody h3', (h) => h.textContent), /^Score: 0 \/ 12$/);
+  }],
+  ['open Download menu', (page) => page.click('#dlBtn')],
 ];
 
-inBrowsers('WCAG 2.2 A and AA', (ctx) => {
+inBrowsers('WCAG 2.2 A and AA, and axe\'s other rules', (ctx) => {
   for (const width of [1280, 390]) {
-    for (const [name, opts, act] of STATES) {
-      pageTest(ctx, `${name} at ${width}px: no avoidable violation`, { ...opts, viewport: { width, height: 800 } },
-        async ({ page }) => {
+    pageTest(ctx, `every pane and state at ${width}px: no avoidable violation`, { random: PRACTICE_THEN_LAST, viewport: { width, height: 800 } },
+      async ({ page }) => {
+        const found = {};
+        for (const [name, act] of STATES) {
           if (act) await act(page);
-          assert.deepEqual(await audit(page, WCAG), []);
-        });
-    }
+          found[name] = await audit(page);
+        }
+        assert.deepEqual(found, Object.fromEntries(STATES.map(([name]) => [name, []])));
+      });
   }
 });
 
@@ -128,7 +115,10 @@ async function namedAs(page, name, sel) {
     assert.equal(await page.computedLabel(sel), name, `${sel} is not named "${name}"`);
     return;
   }
-  const found = await page.$$(`::-p-aria(${name})`);
+  // Asked of the element's parent, not the whole document: a query over the whole tree costs
+  // Firefox seconds on a page that has had many documents before it.
+  const parent = await page.$eval(sel, (e) => !!e.parentElement) && await (await page.$(sel)).evaluateHandle((e) => e.parentElement);
+  const found = await (parent || page).$$(`::-p-aria(${name})`);
   const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
   assert.ok(hits.includes(true), `${sel} is not named "${name}" (${found.length} other elements are)`);
 }
@@ -256,41 +246,53 @@ inBrowsers('what assistive technology is told', (ctx) => {
 // raised characters, which each reader spells out after its own symbol table ("10 superscript
 // minus superscript 3", "10 inverse superscript 3").
 const RAISED = /(?:\d|\))[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/;
+// The places with powers, in the order one page goes through them. With the draws
+// PRACTICE_THEN_LAST the first question asks for quecto's factor (four powers as options) and the
+// third converts 8.0 GHz.
 const WHERE = [
-  ['table', {}, null],
-  ['converter, cubed', { hash: '#convert' }, (page) => page.select('#cP', '3')],
-  ['ladder', { hash: '#ladder' }, null],
-  ['practice feedback', { hash: '#practice' }, async (page) => { await page.type('#prA', '1'); await page.click('#prChk'); }],
-  // With the draws LAST the first question asks for quecto's factor: four powers as options.
-  ['quiz question with powers as options', { hash: '#quiz', random: LAST }, null],
-  ['answered quiz question', { hash: '#quiz', random: LAST }, (page) => page.click('.qo:nth-child(2)')],
-  ['quiz: the explanation of a conversion question', { hash: '#quiz', random: LAST },
-    async (page) => { await answerQuestions(page, 2); await page.click('.qo'); }],
+  ['table', null],
+  ['converter, cubed', async (page) => { await open('convert')(page); await page.select('#cP', '3'); }],
+  ['ladder', open('ladder')],
+  ['practice feedback', async (page) => { await open('practice')(page); await page.type('#prA', '1'); await page.click('#prChk'); }],
+  ['quiz question with powers as options', open('quiz')],
+  ['answered quiz question', (page) => page.click('.qo:nth-child(2)')],
+  ['quiz: the explanation of a conversion question', async (page) => {
+    await page.click('.qfb .btn');
+    await answerQuestions(page, 1);
+    await page.click('.qo');
+  }],
 ];
+
+// What screen readers read, from Chromium's accessibility tree: not what is hidden, nor the
+// drawing's own text, which its role of image makes presentational (its name and description
+// stand for it). Each name and description as "role: text".
+async function readTexts(page) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const inImage = (n) => { for (let p = byId.get(n.parentId); p; p = byId.get(p.parentId)) if (p.role?.value === 'image') return true; return false; };
+    return nodes.filter((n) => !n.ignored && !inImage(n))
+      .flatMap((n) => [n.name?.value, n.description?.value].filter(Boolean).map((t) => `${n.role?.value}: ${t}`));
+  } finally {
+    await cdp.detach();
+  }
+}
 
 inBrowsers('powers of ten in words', (ctx) => {
   for (const width of [1280, 390]) {
-    for (const [what, opts, act] of WHERE) {
-      pageTest(ctx, `no accessible name or text holds raised digits: ${what} at ${width}px`,
-        { ...opts, viewport: { width, height: 800 }, skip: ctx.engine !== 'chromium' && 'read from Chromium\'s accessibility tree, over its DevTools protocol' },
-        async ({ page }) => {
+    pageTest(ctx, `no accessible name or text holds raised digits, in every place with powers, at ${width}px`,
+      { random: PRACTICE_THEN_LAST, viewport: { width, height: 800 }, skip: ctx.engine !== 'chromium' && 'read from Chromium\'s accessibility tree, over its DevTools protocol' },
+      async ({ page }) => {
+        const found = {};
+        for (const [what, act] of WHERE) {
           if (act) await act(page);
-          const cdp = await page.createCDPSession();
-          try {
-            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-            // What screen readers read: not what is hidden, nor the drawing's own text, which its
-            // role of image makes presentational (its name and description stand for it).
-            const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-            const inImage = (n) => { for (let p = byId.get(n.parentId); p; p = byId.get(p.parentId)) if (p.role?.value === 'image') return true; return false; };
-            const texts = nodes.filter((n) => !n.ignored && !inImage(n))
-              .flatMap((n) => [n.name?.value, n.description?.value].filter(Boolean).map((t) => `${n.role?.value}: ${t}`));
-            assert.ok(texts.some((t) => t.includes('to the power')), 'no power in words found');
-            assert.deepEqual(texts.filter((t) => RAISED.test(t)), []);
-          } finally {
-            await cdp.detach();
-          }
-        });
-    }
+          const texts = await readTexts(page);
+          assert.ok(texts.some((t) => t.includes('to the power')), `${what}: no power in words found`);
+          found[what] = texts.filter((t) => RAISED.test(t));
+        }
+        assert.deepEqual(found, Object.fromEntries(WHERE.map(([what]) => [what, []])));
+      });
   }
 });
 
