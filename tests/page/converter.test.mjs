@@ -423,7 +423,7 @@ inBrowsers('converter', (ctx) => {
     assert.equal(s.res, `2.5 km = 2.5 × ${S(6)} mm`);
   });
 
-  pageTest(ctx, 'renderings of every kind of conversion', { hash: '#convert' }, async ({ page }) => {
+  pageTest(ctx, 'renderings of every kind of conversion', { once: true, hash: '#convert' }, async ({ page }) => {
     for (const c of CASES) {
       for (const a of c.acts) await act(page, a);
       const got = await read(page);
@@ -440,7 +440,7 @@ inBrowsers('converter', (ctx) => {
     }
   });
 
-  pageTest(ctx, 'the value box reads every notation', { hash: '#convert' }, async ({ page }) => {
+  pageTest(ctx, 'the value box reads every notation', { once: true, hash: '#convert' }, async ({ page }) => {
     await act(page, { f: '', t: '', b: 'm', p: '1' });
     const got = await page.evaluate((inputs) => inputs.map((v) => {
       const box = document.querySelector('#cV');

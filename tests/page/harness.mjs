@@ -169,10 +169,12 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
 // console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
-// this engine.
+// this engine. `once: true`: a test of what the page computes, which no engine decides (tables,
+// arithmetic, draws), runs in the first selected engine alone.
 export function pageTest(ctx, name, opts, fn) {
   if (typeof opts === 'function') [opts, fn] = [{}, opts];
-  const { skip, ...open } = opts;
+  const { skip, once, ...open } = opts;
+  if (once && ctx.engine !== selected[0]) return;
   test(name, { skip }, async () => {
     const p = await openPage(ctx, open);
     let passed = false;

@@ -47,7 +47,7 @@ const FMT = [
 const asText = (x) => (Object.is(x, -0) ? '-0' : String(x));
 
 inBrowsers('notation helpers', (ctx) => {
-  pageTest(ctx, 'fmt writes every number of the reference list', async ({ page }) => {
+  pageTest(ctx, 'fmt writes every number of the reference list', { once: true }, async ({ page }) => {
     const got = await page.evaluate(
       (ins) => ins.map((s) => MP._t.fmt(Number(s))), FMT.map(([x]) => asText(x)));
     assert.deepEqual(
@@ -57,7 +57,7 @@ inBrowsers('notation helpers', (ctx) => {
     for (const s of got) assert.doesNotMatch(s, /[\u2212\u207B\u2070-\u2079\u00B9\u00B2\u00B3]/);
   });
 
-  pageTest(ctx, 'fmt gives every power of ten in the scientific range its own exponent', async ({ page }) => {
+  pageTest(ctx, 'fmt gives every power of ten in the scientific range its own exponent', { once: true }, async ({ page }) => {
     const wrong = await page.evaluate(() => {
       const bad = [];
       for (let k = -307; k <= 308; k++) {
@@ -73,7 +73,7 @@ inBrowsers('notation helpers', (ctx) => {
     assert.deepEqual(wrong, []);
   });
 
-  pageTest(ctx, 'pw writes factors with superscript digits and the superscript minus', async ({ page }) => {
+  pageTest(ctx, 'pw writes factors with superscript digits and the superscript minus', { once: true }, async ({ page }) => {
     const cases = [
       [0, '1'],
       [1, '10¹'],

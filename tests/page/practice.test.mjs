@@ -189,7 +189,7 @@ inBrowsers('practice', (ctx) => {
     });
 
   // Each problem's draws follow the previous one's: the first is made at load, the rest by New problem.
-  pageTest(ctx, 'problems from fixed draws', { hash: '#practice', random: PROBLEMS.flatMap((p) => p.random) },
+  pageTest(ctx, 'problems from fixed draws', { once: true, hash: '#practice', random: PROBLEMS.flatMap((p) => p.random) },
     async ({ page }) => {
       for (const [i, p] of PROBLEMS.entries()) {
         if (i > 0) await page.click('#prNew');
@@ -198,7 +198,7 @@ inBrowsers('practice', (ctx) => {
       }
     });
 
-  pageTest(ctx, 'real draws: only the 78 allowed pairs, all of them', { hash: '#practice' }, async ({ page }) => {
+  pageTest(ctx, 'real draws: only the 78 allowed pairs, all of them', { once: true, hash: '#practice' }, async ({ page }) => {
     const qs = await page.evaluate((n) => {
       const out = [];
       const btn = document.querySelector('#prNew'), q = document.querySelector('#prQ');

@@ -83,7 +83,7 @@ const EQUIV = [
 ];
 
 inBrowsers('quiz question generators', (ctx) => {
-  pageTest(ctx, 'q1 asks the factor of each named prefix, wrong options from the other 23', async ({ page }) => {
+  pageTest(ctx, 'q1 asks the factor of each named prefix, wrong options from the other 23', { once: true }, async ({ page }) => {
     await page.evaluate(installDraws);
     const got = await page.evaluate((n) => [...Array(n).keys()].map((i) =>
       __d.run([__d.pick(i, n), ...__d.shuf(n - 1), ...__d.shuf(4)], MP._t.QG[0])), NAMED.length);
@@ -103,7 +103,7 @@ inBrowsers('quiz question generators', (ctx) => {
     assert.deepEqual(deca.o, ['10³', '10¹', '10³⁰', '10²⁷']);
   });
 
-  pageTest(ctx, 'q2 asks the symbol of each named prefix and explains case and the micro sign', async ({ page }) => {
+  pageTest(ctx, 'q2 asks the symbol of each named prefix and explains case and the micro sign', { once: true }, async ({ page }) => {
     await page.evaluate(installDraws);
     const got = await page.evaluate((n) => [...Array(n).keys()].map((i) =>
       __d.run([__d.pick(i, n), ...__d.shuf(n - 1), ...__d.shuf(4)], MP._t.QG[1])), NAMED.length);
@@ -128,7 +128,7 @@ inBrowsers('quiz question generators', (ctx) => {
     assert.equal(deca.why, 'The symbol for deca is da.');
   });
 
-  pageTest(ctx, 'q3 converts each of its eleven values keeping significant figures', async ({ page }) => {
+  pageTest(ctx, 'q3 converts each of its eleven values keeping significant figures', { once: true }, async ({ page }) => {
     await page.evaluate(installDraws);
     // Three orders of the near misses bring each pair of them to the two places that are kept.
     const orders = [[0, 1, 2, 3, 4, 5], [2, 3, 0, 1, 4, 5], [4, 5, 0, 1, 2, 3]];
@@ -147,7 +147,7 @@ inBrowsers('quiz question generators', (ctx) => {
     assert.equal(got[7][0].why, '1 pm = 10⁻¹² m and 1 nm = 10⁻⁹ m, so multiply by 10⁻³. Keep 3 significant figures.');
   });
 
-  pageTest(ctx, 'q4 draws its wrong options from the pool of each equivalence', async ({ page }) => {
+  pageTest(ctx, 'q4 draws its wrong options from the pool of each equivalence', { once: true }, async ({ page }) => {
     await page.evaluate(installDraws);
     const got = await page.evaluate((rows) => rows.map(([, , pool], i) => pool.map((_, r) => {
       // Rotate the pool by r, so that every member comes first once.
@@ -163,7 +163,7 @@ inBrowsers('quiz question generators', (ctx) => {
     });
   });
 
-  pageTest(ctx, 'records keep their invariants over thousands of real draws', async ({ page }) => {
+  pageTest(ctx, 'records keep their invariants over thousands of real draws', { once: true }, async ({ page }) => {
     const stats = await page.evaluate(() => {
       const N = 3000, btn = document.createElement('button');
       return MP._t.QG.map((gen) => {

@@ -96,7 +96,7 @@ function fuzzNumbers(helpers, seed, count) {
 }
 
 inBrowsers('robustness', (ctx) => {
-  pageTest(ctx, 'number reading never throws and reads every accepted notation as its value', async ({ page }) => {
+  pageTest(ctx, 'number reading never throws and reads every accepted notation as its value', { once: true }, async ({ page }) => {
     const failures = await page.evaluate(fuzzNumbers, HELPERS, 20261216, 20000);
     assert.deepEqual(failures, []);
   });
@@ -159,7 +159,7 @@ inBrowsers('robustness', (ctx) => {
     assert.deepEqual(failures.after, { panes: ['pane-ladder'], tabs: ['ladder'] });
   });
 
-  pageTest(ctx, 'tens of thousands of quiz questions keep their invariants', async ({ page }) => {
+  pageTest(ctx, 'tens of thousands of quiz questions keep their invariants', { once: true }, async ({ page }) => {
     const failures = await page.evaluate(() => {
       const probe = document.createElement('button');
       const failures = [];
@@ -177,7 +177,7 @@ inBrowsers('robustness', (ctx) => {
     assert.deepEqual(failures, []);
   });
 
-  pageTest(ctx, 'thousands of practice problems judge their own answer right and a near miss wrong', { hash: '#practice' }, async ({ page }) => {
+  pageTest(ctx, 'thousands of practice problems judge their own answer right and a near miss wrong', { once: true, hash: '#practice' }, async ({ page }) => {
     const failures = await page.evaluate(() => {
       const $ = (s) => document.querySelector(s);
       const FACTOR = { G: 9, M: 6, k: 3, '': 0, d: -1, c: -2, m: -3, 'µ': -6, n: -9, p: -12 };

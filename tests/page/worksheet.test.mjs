@@ -127,7 +127,7 @@ const said = (page) => page.$eval('#say', (e) => e.textContent);
 
 inBrowsers('practice worksheet', (ctx) => {
   pageTest(ctx, 'sheet 4821: title, number, twelve numbered problems with room to answer, the key exact',
-    { hash: '#practice' }, async ({ page }) => {
+    { once: true, hash: '#practice' }, async ({ page }) => {
       await recordPrints(page);
       await printSheet(page, '4821');
       const s = await readSheet(page);
@@ -171,7 +171,7 @@ inBrowsers('practice worksheet', (ctx) => {
       });
   }
 
-  pageTest(ctx, 'an empty box: each press a new five-digit sheet', { hash: '#practice' }, async ({ page }) => {
+  pageTest(ctx, 'an empty box: each press a new five-digit sheet', { once: true, hash: '#practice' }, async ({ page }) => {
     await recordPrints(page);
     const sheets = [];
     for (let i = 0; i < 3; i++) {
@@ -192,7 +192,7 @@ inBrowsers('practice worksheet', (ctx) => {
   });
 
   pageTest(ctx, 'sheets 0 to 399: different problems on each, allowed pairs only, every pair, base and value in use',
-    { hash: '#practice' }, async ({ page }) => {
+    { once: true, hash: '#practice' }, async ({ page }) => {
       await recordPrints(page);
       const sheets = await page.evaluate(`(() => {
         const box = document.querySelector('#prSh'), btn = document.querySelector('#prWs'), out = [];
