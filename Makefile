@@ -1,5 +1,5 @@
 # Thin front door: the real work is in CMake and scripts/.
-.PHONY: setup build test run bench dist clean screenshots icon
+.PHONY: setup build test test-quick test-times run bench dist clean screenshots icon
 
 setup:
 	@scripts/setup.sh
@@ -12,6 +12,18 @@ build: setup
 
 test: build
 	@ctest --preset native
+
+# The loop to run before each commit, about a minute: the C++ unit tests and the page's tests in
+# Chromium (with the checks that run in one engine). Not run: Firefox, WebKit, Wine, the release,
+# the screen reader, the screenshots and the HTML validator; make test runs everything.
+test-quick: setup
+	@cmake --preset native >/dev/null
+	@cmake --build --preset native
+	@ctest --preset native -L '^(unit|chromium)$$' -LE '^(screenshots|validation)$$'
+
+# make test with each test's time, the page tests' per file, engine and case (build/times/)
+test-times: build
+	@node scripts/test-times.mjs
 
 run: build
 	@scripts/run.sh

@@ -19,7 +19,7 @@ if(GTest_FOUND)
     page_test.cpp)
   target_link_libraries(launcher_unit_tests PRIVATE mp_core mp_page GTest::gtest_main)
   target_compile_definitions(launcher_unit_tests PRIVATE "MP_PAGE_FILE=\"${MP_PAGE}\"")
-  gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30)
+  gtest_discover_tests(launcher_unit_tests TEST_PREFIX "launcher." DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 30 LABELS unit)
 endif()
 
 # The committed icon was made from its SVG as it is now and holds the sizes Windows uses.

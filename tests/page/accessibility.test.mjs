@@ -4,7 +4,7 @@
 // named here, so that any new finding fails.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, drawn } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, drawn, ariaNamed } from './harness.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -115,12 +115,7 @@ async function namedAs(page, name, sel) {
     assert.equal(await page.computedLabel(sel), name, `${sel} is not named "${name}"`);
     return;
   }
-  // Asked of the element's parent, not the whole document: a query over the whole tree costs
-  // Firefox seconds on a page that has had many documents before it.
-  const parent = await page.$eval(sel, (e) => !!e.parentElement) && await (await page.$(sel)).evaluateHandle((e) => e.parentElement);
-  const found = await (parent || page).$$(`::-p-aria(${name})`);
-  const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
-  assert.ok(hits.includes(true), `${sel} is not named "${name}" (${found.length} other elements are)`);
+  assert.ok(await ariaNamed(page, name, sel), `${sel} is not named "${name}"`);
 }
 
 // [what, page options, set-up, [selector, expected name (both engines), expected Chromium node]]

@@ -2,7 +2,7 @@
 // each announcement into, in words that no speech engine's symbol processing can turn into other
 // numbers, one announcement for each thing that happens. (tests/screen-reader/ listens to what a
 // real screen reader makes of it.)
-import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions } from './harness.mjs';
+import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, ariaNamed } from './harness.mjs';
 
 // What the region holds for screen readers to say.
 const said = (page) => page.$eval('#say', (r) => r.textContent);
@@ -95,9 +95,7 @@ inBrowsers('announcements', (ctx) => {
       if (page.computedLabel) return (await page.computedLabel(sel)).replace(' ,', ',');
       const label = await page.$eval(sel, (t) => t.textContent);
       for (const candidate of [label, `${label}, current section`, `${label} , current section`]) {
-        const found = await page.$$(`::-p-aria(${candidate})`);
-        const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
-        if (hits.includes(true)) return candidate.replace(' ,', ',');
+        if (await ariaNamed(page, candidate, sel)) return candidate.replace(' ,', ',');
       }
       return null;
     };

@@ -170,11 +170,11 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
 // console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
 // this engine. `once: true`: a test of what the page computes, which no engine decides (tables,
-// arithmetic, draws), runs in the first selected engine alone.
+// arithmetic, draws), runs in Chromium alone (each engine's tests run in a process of their own).
 export function pageTest(ctx, name, opts, fn) {
   if (typeof opts === 'function') [opts, fn] = [{}, opts];
   const { skip, once, ...open } = opts;
-  if (once && ctx.engine !== selected[0]) return;
+  if (once && ctx.engine !== 'chromium') return;
   test(name, { skip }, async () => {
     const p = await openPage(ctx, open);
     let passed = false;
@@ -186,6 +186,18 @@ export function pageTest(ctx, name, opts, fn) {
       await p.close(passed);
     }
   });
+}
+
+// Whether the browser's accessibility tree names the element at `sel` `name`: an ARIA query,
+// answered by the engine from its own tree, asked under the element's parent (over the whole
+// document it costs Firefox seconds on a tab that has shown many documents before).
+export async function ariaNamed(page, name, sel) {
+  const el = await page.$(sel);
+  assert.ok(el, `no element ${sel}`);
+  const parent = await el.evaluateHandle((e) => e.parentElement ?? e);
+  const found = await parent.$$(`::-p-aria(${name})`);
+  const hits = await Promise.all(found.map((h) => h.evaluate((e, s) => e === document.querySelector(s), sel)));
+  return hits.includes(true);
 }
 
 // Draws for `random`: a number this close to 1 makes every shuffle keep its order and every pick
