@@ -35,7 +35,9 @@ if (!reportOnly) {
 }
 
 const need = (f) => { if (!existsSync(f)) { console.error(`no ${f}: run without --report first`); process.exit(2); } return f; };
-const lines = readFileSync(need(join(DIR, 'times.jsonl')), 'utf8').trim().split('\n').filter(Boolean).map((l) => JSON.parse(l));
+// No page test ran (ctest -LE browser): no lines.
+const jsonl = join(DIR, 'times.jsonl');
+const lines = (existsSync(jsonl) ? readFileSync(jsonl, 'utf8') : '').split('\n').filter(Boolean).map((l) => JSON.parse(l));
 const xml = readFileSync(need(join(DIR, 'ctest.xml')), 'utf8');
 const run = existsSync(join(DIR, 'run.json')) ? JSON.parse(readFileSync(join(DIR, 'run.json'), 'utf8')) : null;
 
