@@ -2,6 +2,9 @@
 // Chromium and Firefox ESR through puppeteer (DevTools protocol and WebDriver BiDi), WebKit
 // through WebKitGTK's WebDriver (webkit.mjs). Only the browsers installed on this machine.
 import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, renameSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { DEADLINE_MS } from './wait.mjs';
 
 const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
@@ -16,14 +19,63 @@ const LAUNCH = {
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run'],
   }),
-  firefox: async () => (await puppeteer()).launch({
-    browser: 'firefox',
-    executablePath: which('firefox-esr'),
-    headless: true,
-    timeout: DEADLINE_MS,
-  }),
+  firefox: async () => {
+    // A copy of the profile that warm-up.mjs left, when there is one, so that parallel starts never
+    // share a profile; removed when the browser is closed, or at the latest when this process ends.
+    if (!existsSync(FIREFOX_PROFILE)) return launchFirefox();
+    const profile = mkdtempSync(join(tmpdir(), 'mp-firefox-'));
+    const remove = () => rmSync(profile, { recursive: true, force: true });
+    process.once('exit', remove);
+    cpSync(FIREFOX_PROFILE, profile, { recursive: true });
+    const browser = await launchFirefox(profile);
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      try {
+        await close();
+      } finally {
+        remove();
+      }
+    };
+    return browser;
+  },
   webkit: async () => (await import('./webkit.mjs')).launch(),
 };
+
+const launchFirefox = async (userDataDir) => (await puppeteer()).launch({
+  browser: 'firefox',
+  executablePath: which('firefox-esr'),
+  headless: true,
+  timeout: DEADLINE_MS,
+  userDataDir,
+});
+
+// Firefox fills a new profile at its first start (its start-up cache among it): about 7 s of
+// processor time, against under 4 s from a profile that has started once. makeFirefoxProfile()
+// (page.warm_up.firefox) leaves one here for the starts that follow; without it each start
+// makes its own, as before.
+const FIREFOX_PROFILE = join(tmpdir(), 'mp-firefox-profile');
+
+// Starts Firefox on a new profile, opens `url` and closes; the profile, closed, becomes the one
+// that later starts copy (replaced whole, so that no start copies half of one).
+export async function makeFirefoxProfile(url) {
+  const dir = mkdtempSync(join(tmpdir(), 'mp-firefox-new-'));
+  try {
+    const browser = await launchFirefox(dir);
+    try {
+      const tab = await browser.newPage();
+      await tab.goto(url, { waitUntil: 'load' });
+    } finally {
+      await browser.close();
+    }
+    for (const lock of ['lock', '.parentlock']) rmSync(join(dir, lock), { force: true });
+    const old = `${dir}-old`;
+    if (existsSync(FIREFOX_PROFILE)) renameSync(FIREFOX_PROFILE, old);
+    renameSync(dir, FIREFOX_PROFILE);
+    rmSync(old, { recursive: true, force: true });
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 export const ENGINE_NAMES = Object.keys(LAUNCH);
 

@@ -71,6 +71,10 @@ export async function launch() {
       ...process.env, DISPLAY: x.display, HOME: home, XDG_CONFIG_HOME: join(home, 'config'),
       XDG_CACHE_HOME: join(home, 'cache'), XDG_DATA_HOME: join(home, 'data'),
       NO_AT_BRIDGE: '1',
+      // Without a GPU, WebKitGTK's DMA-BUF renderer keeps the web process and the browser busy
+      // on a page that does nothing (about a third of a core), which a loaded machine pays for
+      // in every test; buffers in shared memory draw the same page.
+      WEBKIT_DISABLE_DMABUF_RENDERER: '1',
     };
     const binary = miniBrowser();
     // The port is free when picked; another program may take it first, so a failed start is retried.
