@@ -56,14 +56,17 @@ const launchFirefox = async (userDataDir) => (await puppeteer()).launch({
 const FIREFOX_PROFILE = join(tmpdir(), 'mp-firefox-profile');
 
 // Starts Firefox on a new profile, opens `url` and closes; the profile, closed, becomes the one
-// that later starts copy (replaced whole, so that no start copies half of one).
+// that later starts copy (replaced whole, so that no start copies half of one). Returns the
+// page's title.
 export async function makeFirefoxProfile(url) {
   const dir = mkdtempSync(join(tmpdir(), 'mp-firefox-new-'));
   try {
+    let title;
     const browser = await launchFirefox(dir);
     try {
       const tab = await browser.newPage();
       await tab.goto(url, { waitUntil: 'load' });
+      title = await tab.evaluate(() => document.title);
     } finally {
       await browser.close();
     }
@@ -72,6 +75,7 @@ export async function makeFirefoxProfile(url) {
     if (existsSync(FIREFOX_PROFILE)) renameSync(FIREFOX_PROFILE, old);
     renameSync(dir, FIREFOX_PROFILE);
     rmSync(old, { recursive: true, force: true });
+    return title;
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
