@@ -8,9 +8,12 @@ import { join } from 'node:path';
 
 const VNU_JAR = String(createRequire(import.meta.url)('vnu-jar'));
 
-// One checker run over all files; vnu writes its JSON report to stderr.
+// One checker run over all files; vnu writes its JSON report to stderr. A run this short costs
+// less without the optimising compiler and with the simplest collector (half the processor
+// time); code from the quick compiler needs a deeper stack than the default.
 function vnu(files) {
-  const run = spawnSync('java', ['-jar', VNU_JAR, '--errors-only', '--format', 'json', ...files],
+  const run = spawnSync('java', ['-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC', '-Xss4m', '-jar', VNU_JAR,
+    '--errors-only', '--format', 'json', ...files],
     { encoding: 'utf8', maxBuffer: 16 << 20 });
   assert.equal(run.error, undefined, `could not run java: ${run.error}`);
   const report = JSON.parse(run.stderr || run.stdout);
