@@ -72,7 +72,9 @@ do_setup() {
   # No Mono or Gecko: nothing here needs them, and their install would only ask and wait. No
   # winemenubuilder: it would put menu entries and file associations on this machine's desktop.
   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$wine64" wineboot -i \
-    >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null || fail "wineboot failed, see $MP_WINE_STATE/wineboot.log"
+    >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null ||
+    fail "wineboot failed ($?); its log, which goes with a scratch state folder, ends:
+$(tail -n 15 "$MP_WINE_STATE/wineboot.log")"
   mkdir -p "$prefix/drive_c/mp"
   cp "$MP_WINDOWS_EXE" "$prefix/drive_c/mp/MetricPrefixes.exe"
   cp "$MP_WINE_TOOLS/mp-driver.exe" "$prefix/drive_c/mp/"
