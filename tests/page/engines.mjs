@@ -26,7 +26,13 @@ const LAUNCH = {
     const profile = mkdtempSync(join(tmpdir(), 'mp-firefox-'));
     const remove = () => rmSync(profile, { recursive: true, force: true });
     process.once('exit', remove);
-    cpSync(FIREFOX_PROFILE, profile, { recursive: true });
+    try {
+      cpSync(FIREFOX_PROFILE, profile, { recursive: true });
+    } catch {
+      // Replaced at that moment by another run's warm-up: a new profile, as without one.
+      remove();
+      return launchFirefox();
+    }
     const browser = await launchFirefox(profile);
     const close = browser.close.bind(browser);
     browser.close = async () => {
