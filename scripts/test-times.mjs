@@ -19,8 +19,9 @@ const reportOnly = args[0] === '--report';
 // also processes that left the test's tree unwaited; the machine should be otherwise idle.
 const busySeconds = () => {
   const [, ...f] = readFileSync('/proc/stat', 'utf8').split('\n')[0].trim().split(/\s+/).map(Number);
-  // user nice system idle iowait irq softirq steal: all but idle and iowait.
-  return (f[0] + f[1] + f[2] + f[5] + f[6] + f[7]) / 100;
+  // user nice system idle iowait irq softirq steal: this machine's own work, without idle, iowait
+  // and what the host took (steal).
+  return (f[0] + f[1] + f[2] + f[5] + f[6]) / 100;
 };
 
 if (!reportOnly) {
@@ -32,6 +33,7 @@ if (!reportOnly) {
   // ctest has waited for every test, and each test for its own processes.
   writeFileSync(join(DIR, 'run.json'), JSON.stringify({ wall: (Date.now() - wall) / 1000, cpu: selfSeconds(), busy: busySeconds() - busy, status: run.status }));
   if (run.status !== 0) console.log(`\nctest exited with ${run.status}; the figures below are of that run.`);
+  process.exitCode = run.status ?? 1;
 }
 
 const need = (f) => { if (!existsSync(f)) { console.error(`no ${f}: run without --report first`); process.exit(2); } return f; };

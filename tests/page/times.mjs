@@ -52,7 +52,7 @@ export function treeSeconds() {
 // Processor seconds of this process and of every child it has waited for.
 export const selfSeconds = () => stat('self').ticks / TICKS;
 
-// The test file that declared the caller's caller, relative to the repository.
+// The test file in the current call stack (the one declaring a test), relative to the repository.
 export function callerFile(root) {
   for (const line of new Error().stack.split('\n')) {
     const m = /(file:\/\/)?(\/[^:)]+\.test\.mjs)/.exec(line);
