@@ -39,6 +39,7 @@ const LAUNCH = {
       try {
         await close();
       } finally {
+        process.removeListener('exit', remove);
         remove();
       }
     };
