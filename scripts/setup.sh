@@ -65,8 +65,9 @@ if [ ${#need[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null
 fi
 
-# Node test tools, reinstalled when the lock file is newer than what is installed.
-if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+# Node test tools, reinstalled when the lock file is newer than what is installed, or when an
+# install did not finish (npm writes its own record of the tree last).
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error >/dev/null
-  touch node_modules
+  touch node_modules/.package-lock.json
 fi

@@ -1,6 +1,6 @@
 // The prefix converter pane: its markup, the lists it fills at start-up, every rendering of the
 // result and steps, and how the value box reads numbers.
-import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn, dropWords } from './harness.mjs';
+import { inBrowsers, pageTest, assert, MARKUP_ONLY, drawn, dropWords } from './harness.mjs';
 
 // The prefix catalogue in list order: [symbol, name]; the no-prefix row sits at position 12.
 const ROWS = [
@@ -19,8 +19,6 @@ const pos = (sym) => {
 const S = (e) => `10<sup>${e}</sup>`;
 const ERR = '<p class="err">Enter a number.</p>';
 
-// The page as written, before its scripts have filled anything in.
-const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 
 // Sets controls the way a user does, each change raising the input event that the page listens
 // to, in the order value, from, to, base, power: v = value box text, f/t = prefix symbols,
@@ -348,7 +346,7 @@ const NUM = [
 ];
 
 inBrowsers('converter', (ctx) => {
-  pageTest(ctx, 'markup of the pane before start-up', { html: MARKUP_ONLY }, async ({ page }) => {
+  pageTest(ctx, 'markup of the pane before start-up', { html: MARKUP_ONLY, once: true }, async ({ page }) => {
     await dropWords(page, '#pane-convert');
     const m = await page.evaluate(() => {
       const $ = (s) => document.querySelector(s);

@@ -20,6 +20,8 @@ import { measuring, callerFile, timed } from './times.mjs';
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const PAGE = join(ROOT, 'page', 'index.html');
 export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
+// The page as written, before its scripts have filled anything in.
+export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 
 const selected = selectedEngines();
 
@@ -169,8 +171,8 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
 // console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
-// this engine. `once: true`: a test of what the page computes, which no engine decides (tables,
-// arithmetic, draws), runs in Chromium alone (each engine's tests run in a process of their own).
+// this engine. `once: true`: a test of what no engine decides (the markup as written, tables,
+// arithmetic, draws) runs in Chromium alone (each engine's tests run in a process of their own).
 export function pageTest(ctx, name, opts, fn) {
   if (typeof opts === 'function') [opts, fn] = [{}, opts];
   const { skip, once, ...open } = opts;

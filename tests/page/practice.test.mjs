@@ -1,10 +1,9 @@
 // The practice pane: markup, problems made from fixed random draws, answer checking and
 // feedback, the draw rule under the real generator, and the lazy first problem.
-import { inBrowsers, pageTest, assert, PAGE_TEXT, drawn, pasteInto } from './harness.mjs';
+import { inBrowsers, pageTest, assert, MARKUP_ONLY, drawn, pasteInto } from './harness.mjs';
 
 const S = (e) => `10<sup>${e}</sup>`;
 const ERR = '<p class="err">Type a number, e.g. 2500, 2.5e3 or 2.5 × 10³.</p>';
-const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 
 // The ten prefixes problems use, [symbol, exponent], in draw order; six bases; twelve values.
 const COMMON = [['G', 9], ['M', 6], ['k', 3], ['', 0], ['d', -1], ['c', -2], ['m', -3], ['\u00b5', -6],
@@ -115,7 +114,7 @@ async function check(page, text) {
 const practiceTab = '.tab[data-tab="practice"]';
 
 inBrowsers('practice', (ctx) => {
-  pageTest(ctx, 'markup of the pane before start-up', { html: MARKUP_ONLY }, async ({ page }) => {
+  pageTest(ctx, 'markup of the pane before start-up', { html: MARKUP_ONLY, once: true }, async ({ page }) => {
     const m = await page.evaluate(() => {
       const $ = (s) => document.querySelector(s);
       const sec = $('#pane-practice > .sec');
