@@ -1,6 +1,8 @@
 // Writes docs/<tab>-<width>.png: every section of the page at a desktop and a phone width,
 // rendered by the machine's Chromium from the page file; docs/quiz-answered-1280.png: a quiz
-// question answered wrongly, with its marks; docs/quiz-review-<width>.png: the end screen of a
+// question answered wrongly, with its marks; docs/convert-dark-<width>.png and
+// docs/quiz-answered-dark-<width>.png: the converter and that question in the dark theme (the
+// system's dark setting emulated); docs/quiz-review-<width>.png: the end screen of a
 // quiz answered with the first option each time, with its review of the missed questions, whole
 // at both widths; docs/<tab>-handout.png: the first printed page of the table and ladder sections
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
@@ -71,9 +73,10 @@ const browser = await puppeteer.launch({
     // every run (without these, a card's rounded corner now and then came out a shade different).
     '--disable-partial-raster', '--disable-gpu-rasterization'],
 });
-const open = async (tab, width, height) => {
+const open = async (tab, width, height, dark = false) => {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
+  if (dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await page.evaluateOnNewDocument((seq) => {
     let i = 0;
     Math.random = () => seq[i++ % seq.length];
@@ -108,18 +111,29 @@ try {
     }
   }
   // The first option that is a wrong answer, clicked: both marks show.
-  for (let i = 1; i <= 4; i++) {
-    const page = await open('quiz', ...WIDTHS[0]);
-    await page.click(`.qo:nth-child(${i})`);
-    const wrong = await page.$('.qo.bad');
-    if (wrong) {
-      await page.evaluate(() => document.activeElement.blur());
-      const file = join(OUT, 'quiz-answered-1280.png');
-      await page.screenshot({ path: file });
-      wrote(file);
+  const answered = async (name, width, height, dark) => {
+    for (let i = 1; i <= 4; i++) {
+      const page = await open('quiz', width, height, dark);
+      await page.click(`.qo:nth-child(${i})`);
+      const wrong = await page.$('.qo.bad');
+      if (wrong) {
+        await page.evaluate(() => document.activeElement.blur());
+        const file = join(OUT, `${name}.png`);
+        await page.screenshot({ path: file });
+        wrote(file);
+      }
+      await page.close();
+      if (wrong) return;
     }
+  };
+  await answered('quiz-answered-1280', ...WIDTHS[0], false);
+  for (const [width, height] of WIDTHS) {
+    const page = await open('convert', width, height, true);
+    const file = join(OUT, `convert-dark-${width}.png`);
+    await page.screenshot({ path: file });
+    wrote(file);
     await page.close();
-    if (wrong) break;
+    await answered(`quiz-answered-dark-${width}`, width, height, true);
   }
   for (const [width, height] of WIDTHS) {
     const page = await open('quiz', width, height);

@@ -2,62 +2,8 @@
 // and what assistive technology is told: names, states, descriptions and live regions.
 // The few findings that the page's fixed design causes are listed in docs/accessibility.md and
 // named here, so that any new finding fails.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, drawn, ariaNamed } from './harness.mjs';
-
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// Findings that come from the page's fixed colours, each with the elements it may name.
-const KNOWN = {
-  // The footer's brand is drawn at 75% opacity over muted text, lighter than 4.5:1.
-  'color-contrast': ['.brand', '.mark'],
-};
-
-// The rule sets of WCAG 2.0, 2.1 and 2.2, levels A and AA.
-const WCAG = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
-
-// Violations of axe's default rules and of every rule of WCAG 2.x A and AA (some of which, such
-// as target-size, axe leaves out by default), less the known. axe is put into the page once.
-async function audit(page) {
-  if (!await page.evaluate(() => !!window.axe)) await page.evaluate(AXE);
-  const violations = await page.evaluate(async (wcag) => {
-    const rules = Object.fromEntries(window.axe.getRules(wcag).map((r) => [r.ruleId, { enabled: true }]));
-    const res = await window.axe.run(document, { resultTypes: ['violations'], rules });
-    return res.violations.map((v) => ({ id: v.id, impact: v.impact, targets: v.nodes.map((n) => n.target.join(' ')) }));
-  }, WCAG);
-  return violations
-    .map((v) => ({ ...v, targets: v.targets.filter((t) => !(KNOWN[v.id] || []).some((k) => t.includes(k))) }))
-    .filter((v) => v.targets.length > 0);
-}
-
-const PANES = ['table', 'convert', 'ladder', 'practice', 'quiz'];
-
-// Draws for a page that opens practice and then the quiz: the first practice problem (2.5 kg to
-// mg), then draws as LAST gives them, which put each quiz question's right option first, for two
-// quizzes and more.
-const PRACTICE_THEN_LAST = [0.25, 0.65, 0.25, 0.01, ...Array(5000).fill(LAST[0])];
-
-// The states to audit, in the order one page goes through them: each pane, and the states that
-// add content or open something. A click on the second option marks a wrong choice next to the
-// right answer.
-const open = (key) => (page) => page.evaluate((k) => MP.open(k), key);
-const STATES = [
-  ['prefix table', null],
-  ['converter', open('convert')],
-  ['converter error', (page) => typeInto(page, '#cV', 'abc')],
-  ['ladder', open('ladder')],
-  ['practice feedback', async (page) => { await open('practice')(page); await page.type('#prA', '1'); await page.click('#prChk'); }],
-  ['quiz question', open('quiz')],
-  ['quiz score', (page) => answerQuestions(page)],
-  ['answered quiz question', async (page) => { await page.click('#quizNew'); await page.click('.qo:nth-child(2)'); }],
-  ['quiz score with the review of twelve missed', async (page) => {
-    await page.click('.qfb .btn');
-    await answerQuestions(page, 11, '.qo:nth-child(2)');
-    assert.match(await page.$eval('#quizBody h3', (h) => h.textContent), /^Score: 0 \/ 12$/);
-  }],
-  ['open Download menu', (page) => page.click('#dlBtn')],
-];
+import { audit, STATES, PRACTICE_THEN_LAST, PANES, openPane } from './audit.mjs';
 
 inBrowsers('WCAG 2.2 A and AA, and axe\'s other rules', (ctx) => {
   for (const width of [1280, 390]) {
@@ -246,10 +192,10 @@ const RAISED = /(?:\d|\))[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/;
 // third converts 8.0 GHz.
 const WHERE = [
   ['table', null],
-  ['converter, cubed', async (page) => { await open('convert')(page); await page.select('#cP', '3'); }],
-  ['ladder', open('ladder')],
-  ['practice feedback', async (page) => { await open('practice')(page); await page.type('#prA', '1'); await page.click('#prChk'); }],
-  ['quiz question with powers as options', open('quiz')],
+  ['converter, cubed', async (page) => { await openPane('convert')(page); await page.select('#cP', '3'); }],
+  ['ladder', openPane('ladder')],
+  ['practice feedback', async (page) => { await openPane('practice')(page); await page.type('#prA', '1'); await page.click('#prChk'); }],
+  ['quiz question with powers as options', openPane('quiz')],
   ['answered quiz question', (page) => page.click('.qo:nth-child(2)')],
   ['quiz: the explanation of a conversion question', async (page) => {
     await page.click('.qfb .btn');

@@ -10,6 +10,8 @@ import { DEADLINE_MS } from './wait.mjs';
 const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
 const puppeteer = async () => (await import('puppeteer-core')).default;
 
+// `dark`: the browser as on a desktop set to a dark theme, which the page sees as
+// prefers-color-scheme: dark (Chromium emulates it per page instead: see the harness).
 const LAUNCH = {
   chromium: async () => (await puppeteer()).launch({
     browser: 'chrome',
@@ -19,10 +21,10 @@ const LAUNCH = {
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run'],
   }),
-  firefox: async () => {
+  firefox: async ({ dark }) => {
     // A copy of the profile that warm-up.mjs left, when there is one, so that parallel starts never
     // share a profile; removed when the browser is closed, or at the latest when this process ends.
-    if (!existsSync(FIREFOX_PROFILE)) return launchFirefox();
+    if (!existsSync(FIREFOX_PROFILE)) return launchFirefox(undefined, dark);
     const profile = mkdtempSync(join(tmpdir(), 'mp-firefox-'));
     const remove = () => rmSync(profile, { recursive: true, force: true });
     process.once('exit', remove);
@@ -31,9 +33,9 @@ const LAUNCH = {
     } catch {
       // Replaced at that moment by another run's warm-up: a new profile, as without one.
       remove();
-      return launchFirefox();
+      return launchFirefox(undefined, dark);
     }
-    const browser = await launchFirefox(profile);
+    const browser = await launchFirefox(profile, dark);
     const close = browser.close.bind(browser);
     browser.close = async () => {
       try {
@@ -45,15 +47,17 @@ const LAUNCH = {
     };
     return browser;
   },
-  webkit: async () => (await import('./webkit.mjs')).launch(),
+  webkit: async ({ dark }) => (await import('./webkit.mjs')).launch({ dark }),
 };
 
-const launchFirefox = async (userDataDir) => (await puppeteer()).launch({
+const launchFirefox = async (userDataDir, dark = false) => (await puppeteer()).launch({
   browser: 'firefox',
   executablePath: which('firefox-esr'),
   headless: true,
   timeout: DEADLINE_MS,
   userDataDir,
+  // The colour scheme that pages are told, whatever the system's: 0 dark, 1 light.
+  ...(dark ? { extraPrefsFirefox: { 'layout.css.prefers-color-scheme.content-override': 0 } } : {}),
 });
 
 // Firefox fills a new profile at its first start (its start-up cache among it): about 7 s of
@@ -93,10 +97,10 @@ export const ENGINE_NAMES = Object.keys(LAUNCH);
 // A new page's size, as puppeteer gives it.
 export const DEFAULT_VIEWPORT = { width: 800, height: 600 };
 
-// Starts `engine`; the browser has newPage() and close().
-export function launch(engine) {
+// Starts `engine` (dark: see LAUNCH); the browser has newPage() and close().
+export function launch(engine, { dark = false } = {}) {
   if (!LAUNCH[engine]) throw new Error(`no engine ${engine} (${ENGINE_NAMES.join(', ')})`);
-  return LAUNCH[engine]();
+  return LAUNCH[engine]({ dark });
 }
 
 // BROWSERS=webkit (or chromium,firefox, ...) narrows a run to some engines; all by default.

@@ -25,11 +25,14 @@ export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 
 const selected = selectedEngines();
 
-// Per engine: the running browser (a promise) and the tab that waits for the next test.
+// Per engine: the running browser (a promise) and the tab that waits for the next test; beside
+// it, started when a test first asks, the engine as on a dark desktop (Chromium emulates that
+// per page, in the same browser).
 const running = new Map();
-const engine = (name) => {
-  if (!running.has(name)) running.set(name, { browser: launch(name), idle: null });
-  return running.get(name);
+const engine = (name, dark = false) => {
+  const key = dark && name !== 'chromium' ? `${name} dark` : name;
+  if (!running.has(key)) running.set(key, { browser: launch(name, { dark: key !== name }), idle: null });
+  return running.get(key);
 };
 after(async () => {
   for (const { browser } of running.values()) await (await browser.catch(() => null))?.close();
@@ -97,15 +100,18 @@ const webkitProblems = (page, base) => page.evaluate((b) => [
 //   random:   list of numbers that Math.random returns in turn (cycled) before any script runs
 //   viewport: { width, height } (default 800 × 600)
 //   html:     document text to open instead of the page
+//   dark:     the system's colour scheme dark (prefers-color-scheme), in a browser of its own
+//             outside Chromium, whose ctx.browser stays the light one
 //   ownBrowser: a browser of its own, closed afterwards, for a test that changes more of the
 //             browser than its document (a download leaves a bar in every MiniBrowser window)
 // Returns { page, browser, url, dir, problems, collectProblems, close }: problems is filled as
 // they happen (Chromium, Firefox); collectProblems() gives the full list in every engine.
-export async function openPage(ctx, { hash = '', random, viewport, html, ownBrowser = false } = {}) {
-  const state = engine(ctx.engine);
-  ctx.browser ??= await state.browser;
-  const own = ownBrowser ? await launch(ctx.engine) : null;
-  const browser = own ?? ctx.browser;
+export async function openPage(ctx, { hash = '', random, viewport, html, ownBrowser = false, dark = false } = {}) {
+  const state = engine(ctx.engine, dark);
+  const shared = await state.browser;
+  if (state === engine(ctx.engine)) ctx.browser ??= shared;
+  const own = ownBrowser ? await launch(ctx.engine, { dark }) : null;
+  const browser = own ?? shared;
   const webkit = ctx.engine === 'webkit';
   const dir = mkdtempSync(join(tmpdir(), 'mp-page-'));
   const file = join(dir, 'index.html');
@@ -138,6 +144,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
     }, random);
   }
   if (viewport) await page.setViewport(viewport);
+  if (dark && ctx.engine === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await page.goto(base + hash, { waitUntil: 'load' });
 
   const collectProblems = async () => (webkit ? webkitProblems(page, base) : problems);

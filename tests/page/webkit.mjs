@@ -54,7 +54,8 @@ const kill = (child) => {
 };
 
 // Starts Xvfb, WebKitWebDriver and a session; returns a browser with newPage() and close().
-export async function launch() {
+// `dark`: MiniBrowser in its dark mode, which WebKitGTK gives pages as prefers-color-scheme.
+export async function launch({ dark = false } = {}) {
   // The client's loggers read their level when they are made, on import.
   process.env.WDIO_LOG_LEVEL ??= 'error';
   const { default: WebDriver } = await import('webdriver');
@@ -101,7 +102,7 @@ export async function launch() {
         capabilities: {
           'wdio:enforceWebDriverClassic': true,
           browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+          'webkitgtk:browserOptions': { binary, args: ['--automation', ...(dark ? ['--dark-mode'] : [])] },
         },
       });
       return new WebKitBrowser(client, home, () => { process.removeListener('exit', cleanUp); cleanUp(); });
