@@ -1,7 +1,7 @@
 // The dark theme, as each engine draws it when the system asks for dark: every text, control edge,
 // mark, ladder line and focus ring against what lies behind it, in every pane and state; axe's
-// colour-contrast rule; printing, which stays black on white; and the switch as the system's
-// setting changes, with forced colours still the system's.
+// colour-contrast rule (in Chromium); printing, which stays black on white; and the switch as the
+// system's setting changes, with forced colours still the system's.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -129,7 +129,7 @@ const HOVERS = {
 
 inBrowsers('dark theme', (ctx) => {
   for (const width of [1280, 390]) {
-    pageTest(ctx, `at ${width}px every text, edge, mark and ladder line has its contrast, in every state, and axe finds none too low`,
+    pageTest(ctx, `at ${width}px every text, edge, mark and ladder line has its contrast, in every state${ctx.engine === 'chromium' ? ', and axe finds none too low' : ''}`,
       { dark: true, random: PRACTICE_THEN_LAST, viewport: { width, height: 800 } }, async ({ page }) => {
         assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
         const failed = {}, axe = {};
@@ -143,8 +143,11 @@ inBrowsers('dark theme', (ctx) => {
         for (const [name, act] of STATES) {
           if (act) await act(page);
           await check(name);
-          const v = await audit(page, ['color-contrast']);
-          if (v.length) axe[name] = v;
+          // axe's own measure, a second opinion on the same colours: once, in Chromium.
+          if (ctx.engine === 'chromium') {
+            const v = await audit(page, ['color-contrast']);
+            if (v.length) axe[name] = v;
+          }
           for (const sel of HOVERS[name] ?? []) {
             await page.hover(sel);
             await check(`${name}, ${sel} hovered`);

@@ -143,12 +143,16 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
       Math.random = () => seq[i++ % seq.length];
     }, random);
   }
-  if (viewport) await page.setViewport(viewport);
+  // The size a test asks for, or the default; a tab handed on keeps the last test's size, set again
+  // only where it differs (a resize costs more than a page).
+  const want = viewport ?? DEFAULT_VIEWPORT;
+  if (!sameViewport(page.viewport(), want)) await page.setViewport(want);
   if (dark && ctx.engine === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await page.goto(base + hash, { waitUntil: 'load' });
 
   const collectProblems = async () => (webkit ? webkitProblems(page, base) : problems);
-  // Hands the tab to the next test, as a new tab would be; `reuse` false closes it instead.
+  // Hands the tab to the next test, as a new tab would be but for its size, which the next test
+  // sets; `reuse` false closes it instead.
   const close = async (reuse = false) => {
     try {
       for (const [event, fn] of listeners) page.off(event, fn);
@@ -156,10 +160,6 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
         await own.close();
       } else if (reuse && state.idle === null) {
         if (script) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
-        const vp = page.viewport();
-        if (vp && (vp.width !== DEFAULT_VIEWPORT.width || vp.height !== DEFAULT_VIEWPORT.height || (vp.deviceScaleFactor ?? 1) !== 1)) {
-          await page.setViewport(DEFAULT_VIEWPORT);
-        }
         await page.mouse.move(0, 0);
         await page.mouse.reset();
         if (ctx.engine === 'chromium') await page.emulateMediaFeatures([]);
@@ -175,6 +175,9 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
   };
   return { page, browser, url: base, dir, problems, collectProblems, close };
 }
+
+const sameViewport = (a, b) => !!a && ['width', 'height', 'deviceScaleFactor', 'isMobile', 'hasTouch', 'isLandscape']
+  .every((k) => (a[k] ?? (k === 'deviceScaleFactor' ? 1 : false)) === (b[k] ?? (k === 'deviceScaleFactor' ? 1 : false)));
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
 // console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
