@@ -63,18 +63,29 @@ do_setup() {
   require_builds
   if [ -f "$MP_WINE_STATE/prefix" ]; then stop_prefix "$(cat "$MP_WINE_STATE/prefix")"; fi
   mkdir -p "$MP_WINE_STATE"
-  local prefix
-  prefix=$(mktemp -d "${TMPDIR:-/tmp}/mp-wine.XXXXXX")
-  echo "$prefix" >"$MP_WINE_STATE/prefix"
-  # Wine's background processes keep inherited descriptors open for ever: files only.
-  export WINEPREFIX=$prefix
-  "$wineserver" -p >"$MP_WINE_STATE/wineserver.log" 2>&1 </dev/null
-  # No Mono or Gecko: nothing here needs them, and their install would only ask and wait. No
-  # winemenubuilder: it would put menu entries and file associations on this machine's desktop.
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$wine64" wineboot -i \
-    >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null ||
-    fail "wineboot failed ($?); its log, which goes with a scratch state folder, ends:
+  local prefix attempt status
+  # Now and then (twice in many runs, at the start of a run) a new prefix failed at once, in
+  # under a second, with "could not load kernel32.dll"; a second new prefix has not. So a failed
+  # boot is reported and tried once more; a second failure fails.
+  for attempt in 1 2; do
+    prefix=$(mktemp -d "${TMPDIR:-/tmp}/mp-wine.XXXXXX")
+    echo "$prefix" >"$MP_WINE_STATE/prefix"
+    # Wine's background processes keep inherited descriptors open for ever: files only.
+    export WINEPREFIX=$prefix
+    "$wineserver" -p >"$MP_WINE_STATE/wineserver.log" 2>&1 </dev/null
+    # No Mono or Gecko: nothing here needs them, and their install would only ask and wait. No
+    # winemenubuilder: it would put menu entries and file associations on this machine's desktop.
+    status=0
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$wine64" wineboot -i \
+      >"$MP_WINE_STATE/wineboot.log" 2>&1 </dev/null || status=$?
+    [ "$status" -eq 0 ] && break
+    local why="wineboot failed ($status); its log ends:
 $(tail -n 15 "$MP_WINE_STATE/wineboot.log")"
+    [ "$attempt" -eq 2 ] && fail "$why"
+    echo "$why" >&2
+    echo "trying once more with a new prefix" >&2
+    stop_prefix "$prefix"
+  done
   mkdir -p "$prefix/drive_c/mp"
   cp "$MP_WINDOWS_EXE" "$prefix/drive_c/mp/MetricPrefixes.exe"
   cp "$MP_WINE_TOOLS/mp-driver.exe" "$prefix/drive_c/mp/"

@@ -109,7 +109,7 @@ const webkitProblems = (page, base) => page.evaluate((b) => [
 export async function openPage(ctx, { hash = '', random, viewport, html, ownBrowser = false, dark = false } = {}) {
   const state = engine(ctx.engine, dark);
   const shared = await state.browser;
-  if (state === engine(ctx.engine)) ctx.browser ??= shared;
+  if (!dark || ctx.engine === 'chromium') ctx.browser ??= shared;
   const own = ownBrowser ? await launch(ctx.engine, { dark }) : null;
   const browser = own ?? shared;
   const webkit = ctx.engine === 'webkit';
@@ -144,7 +144,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
     }, random);
   }
   // The size a test asks for, or the default; a tab handed on keeps the last test's size, set again
-  // only where it differs (a resize costs more than a page).
+  // only where it differs (a resize costs about as much as a new copy of the page).
   const want = viewport ?? DEFAULT_VIEWPORT;
   if (!sameViewport(page.viewport(), want)) await page.setViewport(want);
   if (dark && ctx.engine === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
