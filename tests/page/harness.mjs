@@ -232,12 +232,23 @@ export async function pasteInto(page, sel, text) {
 }
 
 // Answers `count` quiz questions with the option that `option` matches first (the first option
-// by default), moving on after each (all 12: up to the score screen).
+// by default), moving on after each (all 12: up to the score screen). A way to a later state, in
+// one call to the page: each click is the event a pointer's click gives the page (detail 1), not
+// the browser's own input, which the quiz's tests click through for real.
 export async function answerQuestions(page, count = 12, option = '.qo') {
-  for (let i = 0; i < count; i++) {
-    await page.click(option);
-    await page.click('.qfb .btn');
-  }
+  const answered = await page.evaluate((n, sel) => {
+    const click = (el) => el.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, detail: 1, view: window }));
+    for (let i = 0; i < n; i++) {
+      const chosen = document.querySelector(sel);
+      if (!chosen || chosen.disabled) return i;
+      click(chosen);
+      const next = document.querySelector('.qfb .btn');
+      if (!next) return i;
+      click(next);
+    }
+    return n;
+  }, count, option);
+  assert.equal(answered, count, `only ${answered} of ${count} questions could be answered`);
 }
 
 // Markup as drawn: the page gives each power of ten in words for screen readers, beside its raised
