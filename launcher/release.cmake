@@ -5,7 +5,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_test(NAME release.reproducible
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/release_test.sh" "${PROJECT_SOURCE_DIR}")
   # COST: roughly the seconds it takes, so that a parallel run starts it early (see tests/).
-  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 900 LABELS release COST 45)
+  set_tests_properties(release.reproducible PROPERTIES TIMEOUT 900 LABELS release COST 30)
 endif()
 
 # Releases of the windows build run under Wine, each in a prefix of its own with the helpers of
@@ -17,7 +17,7 @@ endif()
 #                   msiexec. It builds a second release for the next version: well under a minute
 #                   on an idle machine, a few on a loaded one.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  foreach(test signed:release_sign_test.sh:600:25 msi:release_msi_test.sh:900:60)
+  foreach(test signed:release_sign_test.sh:600:13 msi:release_msi_test.sh:900:35)
     string(REPLACE ":" ";" test "${test}")
     list(GET test 0 name)
     list(GET test 1 script)
