@@ -29,6 +29,18 @@ $expected"
   [ "$(sed -n 's/^Exec=//p' "$desktop")" == metric-prefixes ] || fail "the desktop entry does not start metric-prefixes"
   [ "$(sed -n 's/^Icon=//p' "$desktop")" == "$id" ] || fail "the desktop entry's icon is not $id"
 
+  # The name and summary in each language the page speaks, as the desktop and software centres
+  # look them up.
+  local lang
+  for lang in es fr de; do
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    for tag in name summary; do
+      grep -q "<$tag xml:lang=\"$lang\">[^<]" "share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $tag in $lang"
+    done
+  done
+
   appstreamcli validate --no-net "share/metainfo/$id.metainfo.xml" >validate.log 2>&1 ||
     fail "appstreamcli validate: $(cat validate.log)"
   # The whole tree: the metainfo's launchable must be the installed desktop entry.
