@@ -3,7 +3,7 @@
 // The few findings that the page's fixed design causes are listed in docs/accessibility.md and
 // named here, so that any new finding fails.
 import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, drawn, ariaNamed } from './harness.mjs';
-import { audit, STATES, PRACTICE_THEN_LAST, PANES, openPane } from './audit.mjs';
+import { audit, contrast, STATES, PRACTICE_THEN_LAST, PANES, openPane } from './audit.mjs';
 
 inBrowsers('WCAG 2.2 A and AA, and axe\'s other rules', (ctx) => {
   for (const width of [1280, 390]) {
@@ -254,16 +254,6 @@ inBrowsers('powers of ten in words, not copied', (ctx) => {
     assert.equal(selected[2], 'Correct. quecto = 10⁻³⁰.');
   });
 });
-
-// Relative luminance and contrast of CSS rgb() colours.
-const lum = (rgb) => {
-  const [r, g, b] = rgb.match(/[\d.]+/g).slice(0, 3).map((v) => {
-    const c = Number(v) / 255;
-    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  });
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-};
-const contrast = (a, b) => { const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
 
 // Each text box's and list's border colour and the colour of what is behind it.
 const edges = (page) => page.evaluate(() => [...document.querySelectorAll('input, select')]

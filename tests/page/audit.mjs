@@ -1,5 +1,5 @@
 // The axe-core audit, and the walk through the page's panes and states that the audits take: one
-// page goes through them all, axe put into it once.
+// page goes through them all, axe put into it once; and the contrast of two colours.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { assert, LAST, typeInto, answerQuestions } from './harness.mjs';
@@ -30,6 +30,16 @@ export async function audit(page, only) {
     .map((v) => ({ ...v, targets: v.targets.filter((t) => only || !(KNOWN[v.id] || []).some((k) => t.includes(k))) }))
     .filter((v) => v.targets.length > 0);
 }
+
+// Relative luminance and contrast of CSS rgb() colours.
+const lum = (rgb) => {
+  const [r, g, b] = rgb.match(/[\d.]+/g).slice(0, 3).map((v) => {
+    const c = Number(v) / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+export const contrast = (a, b) => { const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
 
 export const PANES = ['table', 'convert', 'ladder', 'practice', 'quiz'];
 

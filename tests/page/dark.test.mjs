@@ -6,15 +6,17 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { inBrowsers, pageTest, openPage, assert } from './harness.mjs';
-import { audit, STATES, PRACTICE_THEN_LAST } from './audit.mjs';
+import { audit, contrast, STATES, PRACTICE_THEN_LAST } from './audit.mjs';
 import { printPdf } from './pdf.mjs';
 
-// In the page: what the eye must tell apart, each as [what, ratio, needed, 'text' or 'other']. Text needs 4.5:1 (3:1
-// from 24px, or from 18.66px bold) against what lies behind it; control edges, the current tab's
-// fill, the quiz's marks and the ladder's lines 3:1 against the card around them. Only what is
-// drawn: words for screen readers, the worksheet (printed only) and list options (drawn by the
-// browser outside the page) are left out.
-function contrasts() {
+// In the page: what the eye must tell apart, each as [what, colour, colour behind it, ratio needed,
+// 'text' or 'other'], the colour laid over what is behind it (so that opacity counts). Text needs
+// 4.5:1 (3:1 from 24px, or from 18.66px bold); control edges, the current tab's fill, the quiz's
+// marks and the ladder's lines 3:1 against the card around them. Only what is drawn: words for
+// screen readers, the worksheet (printed only) and list options (drawn by the browser outside the
+// page) are left out. `focused`: the focused element's outline alone, as [what, colour, colour
+// around it, outline width in px].
+function drawnColours(focused) {
   const rgba = (c) => {
     const m = /rgba?\(([^)]*)\)/.exec(c);
     if (!m) return null;
@@ -22,14 +24,7 @@ function contrasts() {
     return [r, g, b, a];
   };
   const over = (top, under) => top.slice(0, 3).map((v, i) => v * top[3] + under[i] * (1 - top[3])).concat(1);
-  const lum = (c) => {
-    const [r, g, b] = c.slice(0, 3).map((v) => (v /= 255) <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  };
-  const ratio = (a, b) => {
-    const [hi, lo] = [lum(a), lum(b)].sort((x, y) => y - x);
-    return (hi + 0.05) / (lo + 0.05);
-  };
+  const css = (c) => `rgb(${c.slice(0, 3).map((v) => Math.round(v)).join(', ')})`;
   // What lies behind an element: the backgrounds of it and its ancestors, laid over one another.
   const behind = (el) => {
     const layers = [];
@@ -39,6 +34,12 @@ function contrasts() {
     }
     return layers.reverse().reduce((under, top) => over(top, under), [255, 255, 255, 1]);
   };
+  const name = (el) => `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''}${el.classList.length ? `.${[...el.classList].join('.')}` : ''}`;
+  if (focused) {
+    const el = document.activeElement, cs = getComputedStyle(el);
+    const ring = cs.outlineStyle === 'none' ? behind(el.parentElement) : rgba(cs.outlineColor);
+    return [`${name(el)} ${el.textContent.trim().slice(0, 20)}`, css(ring), css(behind(el.parentElement)), parseFloat(cs.outlineWidth)];
+  }
   const opacity = (el) => {
     let o = 1;
     for (let e = el; e; e = e.parentElement) o *= Number(getComputedStyle(e).opacity);
@@ -46,9 +47,8 @@ function contrasts() {
   };
   const drawnHere = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible'
     && !el.closest('.sr, #ws, option, script, style, title') && el.getBoundingClientRect().width > 1;
-  const name = (el) => `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''}${el.classList.length ? `.${[...el.classList].join('.')}` : ''}`;
   const found = [];
-  const add = (what, fg, bg, needed, kind = 'other') => found.push([what, Math.round(ratio(over(fg, bg), bg) * 100) / 100, needed, kind]);
+  const add = (what, fg, bg, needed, kind = 'other') => found.push([what, css(over(fg, bg)), css(bg), needed, kind]);
   const textNeeds = (cs) => {
     const px = parseFloat(cs.fontSize), bold = Number(cs.fontWeight) >= 700;
     return px >= 24 || (bold && px >= 18.66) ? 3 : 4.5;
@@ -56,8 +56,6 @@ function contrasts() {
   for (const el of document.body.querySelectorAll('*')) {
     if (!drawnHere(el)) continue;
     const cs = getComputedStyle(el);
-    const text = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim())
-      || (el.matches('input') && el.value) || el.matches('select');
     if (el.closest('svg')) {
       if (el.matches('text')) {
         // Its card, or the step of the ladder that it is written on.
@@ -76,45 +74,23 @@ function contrasts() {
     }
     const fg = rgba(cs.color);
     fg[3] *= opacity(el);
+    const text = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim())
+      || (el.matches('input') && el.value) || el.matches('select');
     if (text) add(`${name(el)} "${(el.value || el.textContent).trim().slice(0, 30)}"`, fg, behind(el), textNeeds(cs), 'text');
     if (el.matches('input[placeholder]') && !el.value) {
-      const ph = rgba(getComputedStyle(el, '::placeholder').color);
-      add(`placeholder of ${name(el)}`, ph, behind(el), textNeeds(cs), 'text');
+      add(`placeholder of ${name(el)}`, rgba(getComputedStyle(el, '::placeholder').color), behind(el), textNeeds(cs), 'text');
     }
     const edge = parseFloat(cs.borderTopWidth) > 0 && cs.borderTopStyle !== 'none';
     if (el.matches('input, select, button') && edge) add(`edge of ${name(el)}`, rgba(cs.borderTopColor), behind(el.parentElement), 3);
     if (el.matches('.tab.on')) add(`fill of ${name(el)}`, rgba(cs.backgroundColor), behind(el.parentElement), 3);
     if (el.matches('.rungs li')) add(`edge of rung ${name(el)}`, rgba(cs.borderTopColor), behind(el.parentElement), 3);
-    for (const pseudo of ['::before', '::after']) {
-      const p = getComputedStyle(el, pseudo);
-      if (el.matches('.qo') && p.content !== 'none' && p.content !== 'normal') {
-        add(`mark ${pseudo} of ${name(el)}`, rgba(p.color), behind(el), 3);
-      }
-    }
+    if (el.matches('.qo.ok, .qo.bad')) add(`mark of ${name(el)}`, rgba(getComputedStyle(el, '::after').color), behind(el), 3);
   }
   return found;
 }
 
-// The focused element's outline, as [what, ratio against what lies around it, width in px].
-function focusRing() {
-  const el = document.activeElement;
-  const cs = getComputedStyle(el);
-  const rgba = (c) => (/rgba?\(([^)]*)\)/.exec(c)?.[1].split(/[\s,/]+/).filter(Boolean).map(Number)) ?? null;
-  const lum = (c) => {
-    const [r, g, b] = c.slice(0, 3).map((v) => (v /= 255) <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  };
-  let bg = null;
-  for (let e = el.parentElement; e && !bg; e = e.parentElement) {
-    const c = rgba(getComputedStyle(e).backgroundColor);
-    if (c && (c[3] ?? 1) === 1) bg = c;
-  }
-  const ring = rgba(cs.outlineColor);
-  const [hi, lo] = [lum(ring), lum(bg)].sort((x, y) => y - x);
-  const what = `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''} ${el.textContent.trim().slice(0, 20)}`;
-  return [what, cs.outlineStyle === 'none' ? 0 : Math.round(((hi + 0.05) / (lo + 0.05)) * 100) / 100, parseFloat(cs.outlineWidth)];
-}
-
+// [what, ratio, needed, kind] of each of drawnColours' entries.
+const ratios = (found) => found.map(([what, fg, bg, needed, kind]) => [what, Math.round(contrast(fg, bg) * 100) / 100, needed, kind]);
 // What falls short in a list of [what, ratio, needed].
 const short = (list) => list.filter(([, r, needed]) => r < needed);
 const lowest = (list) => list.reduce((lo, c) => (c[1] < lo[1] ? c : lo), ['none', Infinity]);
@@ -135,7 +111,7 @@ inBrowsers('dark theme', (ctx) => {
         const failed = {}, axe = {};
         let text = [], other = [];
         const check = async (state) => {
-          const found = await page.evaluate(contrasts);
+          const found = ratios(await page.evaluate(drawnColours, false));
           text = text.concat(found.filter((c) => c[3] === 'text'));
           other = other.concat(found.filter((c) => c[3] === 'other'));
           if (short(found).length) failed[state] = short(found);
@@ -171,7 +147,8 @@ inBrowsers('dark theme', (ctx) => {
       const walk = async (stops) => {
         for (let i = 0; i < stops; i++) {
           await page.keyboard.press('Tab');
-          rings.push(await page.evaluate(focusRing));
+          const [what, ring, around, width] = await page.evaluate(drawnColours, true);
+          rings.push([what, Math.round(contrast(ring, around) * 100) / 100, width]);
         }
       };
       // The header's tabs and Download, then the converter's controls.
