@@ -176,8 +176,10 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
   return { page, browser, url: base, dir, problems, collectProblems, close };
 }
 
-const sameViewport = (a, b) => !!a && ['width', 'height', 'deviceScaleFactor', 'isMobile', 'hasTouch', 'isLandscape']
-  .every((k) => (a[k] ?? (k === 'deviceScaleFactor' ? 1 : false)) === (b[k] ?? (k === 'deviceScaleFactor' ? 1 : false)));
+const sameViewport = (a, b) => {
+  const all = (v) => JSON.stringify([v.width, v.height, v.deviceScaleFactor ?? 1, !!v.isMobile, !!v.hasTouch, !!v.isLandscape]);
+  return !!a && all(a) === all(b);
+};
 
 // One test on a fresh page: fn(p) gets what openPage returns; the page must stay free of
 // console errors, page errors and requests. `skip` in opts: the reason the test cannot run in
