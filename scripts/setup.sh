@@ -38,6 +38,8 @@ check_cmd appstreamcli appstream
 # The fonts that make screenshots pins, so that its pictures are the same on every machine.
 check_pkg fonts-dejavu-core
 check_pkg fonts-liberation
+# The languages' number words are checked against ICU's spell-out rules (Debian's own Python).
+check_pkg python3-icu
 # Page handouts: the print test reads the PDFs back.
 check_cmd pdftotext poppler-utils
 # The Windows Installer package: built with wixl, post-processed and read with msitools, its times
