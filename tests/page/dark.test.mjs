@@ -152,13 +152,13 @@ inBrowsers('dark theme', (ctx) => {
         }
       };
       // The header's tabs and Download, then the converter's controls.
-      await walk(12);
+      await walk(13);
       await page.evaluate(() => MP.open('quiz'));
       await page.evaluate(() => document.querySelector('.tab.on').focus());
-      await walk(6);
+      await walk(7);
       await page.evaluate(() => MP.open('table'));
       await page.evaluate(() => document.querySelector('.tab.on').focus());
-      await walk(6);
+      await walk(7);
       assert.deepEqual(rings.filter(([, r, w]) => r < 3 || w < 2), []);
       assert.ok(rings.some(([what]) => what.startsWith('select')) && rings.some(([what]) => what.startsWith('div')), rings.map((r) => r[0]).join(', '));
       console.log(`# ${ctx.engine}: lowest focus ring ${lowest(rings).join(' ')}`);

@@ -69,7 +69,7 @@ inBrowsers('page frame', (ctx) => {
       const tags = (e) => Array.from(e.children, (c) => c.tagName.toLowerCase());
       const header = document.body.children[0];
       const hwrap = header.children[0];
-      const [h1, nav, dl] = hwrap.children;
+      const [h1, nav, dl, lg] = hwrap.children;
       const [dlBtn, dlMenu] = dl.children;
       const main = document.querySelector('main');
       const footer = document.querySelector('footer');
@@ -87,6 +87,8 @@ inBrowsers('page frame', (ctx) => {
         allTabs: document.querySelectorAll('.tab').length,
         dl: [dl.className, tags(dl), dlBtn.tagName, dlBtn.className, dlBtn.id, dlBtn.textContent,
           dlMenu.tagName, dlMenu.className, dlMenu.id, dlMenu.hidden, dlMenu.innerHTML],
+        lg: [lg.className, lg.children[0].outerHTML, lg.children[1].className, lg.children[1].id, lg.children[1].hidden,
+          Array.from(lg.children[1].children, (b) => b.outerHTML)],
         panes: Array.from(main.children, (s) => [s.tagName.toLowerCase(), s.className, s.id, s.hidden,
           tags(s), s.children[0].className, s.querySelector('h1,h2,h3,h4,h5,h6').textContent]),
         allPanes: document.querySelectorAll('.pane').length,
@@ -108,7 +110,7 @@ inBrowsers('page frame', (ctx) => {
     ]);
     assert.equal(doc.title, 'Vantorel \u00B7 Metric (SI) Prefixes | Quenlar Education');
     assert.deepEqual(doc.body, ['header', 'main', 'footer', 'script', 'script']);
-    assert.deepEqual(doc.header, ['top', ['div'], 'hwrap', ['h1', 'nav', 'div']]);
+    assert.deepEqual(doc.header, ['top', ['div'], 'hwrap', ['h1', 'nav', 'div', 'div']]);
     assert.equal(doc.h1, 'Vantorel <span>\u00B7 Metric Prefixes</span>');
     assert.deepEqual(doc.nav, ['tabs', 'Sections', Array(5).fill('button')]);
     assert.deepEqual(doc.tabs, TABS.map(([key, label], i) => [i ? 'tab' : 'tab on', key, label]));
@@ -116,6 +118,12 @@ inBrowsers('page frame', (ctx) => {
     assert.deepEqual(doc.dl, ['dl', ['button', 'div'], 'BUTTON', 'btn pri', 'dlBtn', 'Download \u25BE',
       'DIV', 'dlmenu', 'dlMenu', true,
       '<button id="dlOffline">Offline version (opens in any browser, no internet)</button>']);
+    // After Download, the language control: the language shown, and a menu of every language in
+    // its own name, each marked with its language.
+    assert.deepEqual(doc.lg, ['dl', '<button class="btn" id="lgBtn" aria-expanded="false" aria-controls="lgMenu" '
+      + 'aria-label="Language: English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
+      '<button lang="en" aria-current="true">English</button>', '<button lang="es">Español</button>',
+      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>
       ['section', 'pane', `pane-${key}`, i > 0, ['div'], 'sec', heading]));
     assert.equal(doc.allPanes, 5);

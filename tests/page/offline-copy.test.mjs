@@ -153,10 +153,10 @@ inBrowsers('offline copy', (ctx) => {
         empty: ['', '', '', ''],
         value: '2.5',
         on: ['table'],
-        hidden: ['dlMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
+        hidden: ['dlMenu', 'lgMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
         scripts: 2,
       });
-      assert.equal(a.text.match(/ hidden=""/g).length, 5);
+      assert.equal(a.text.match(/ hidden=""/g).length, 6);
       assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');
     });
 

@@ -392,7 +392,7 @@ inBrowsers('visual style', (ctx) => {
     const cs = getComputedStyle(hw);
     return {
       h1: r(document.querySelector('.hwrap h1')), nav: r(document.querySelector('nav.tabs')),
-      dl: r(document.querySelector('.dl')), hwrap: r(hw),
+      dl: r(document.querySelector('.dl')), lg: r(document.querySelector('.dl:has(#lgBtn)')), hwrap: r(hw),
       inner: { left: hw.getBoundingClientRect().left + parseFloat(cs.paddingLeft), right: hw.getBoundingClientRect().right - parseFloat(cs.paddingRight) },
       heading: document.querySelector('.hwrap h1').innerText.trim(),
       span: getComputedStyle(document.querySelector('.hwrap h1 span')).display,
@@ -410,8 +410,8 @@ inBrowsers('visual style', (ctx) => {
     let h = await header(page);
     assert.equal(h.heading, 'Vantorel');
     assert.equal(h.span, 'none');
-    assert.ok(sameLine(h.h1, h.dl), 'heading and Download share the first line');
-    assert.ok(h.nav.top >= Math.max(h.h1.bottom, h.dl.bottom), 'the tab bar is below both');
+    assert.ok(sameLine(h.h1, h.dl) && sameLine(h.dl, h.lg), 'heading, Download and the language control share the first line');
+    assert.ok(h.nav.top >= Math.max(h.h1.bottom, h.dl.bottom, h.lg.bottom), 'the tab bar is below them');
     near(h.nav.left, h.inner.left, 'tab bar left edge');
     near(h.nav.right, h.inner.right, 'tab bar right edge');
     near(h.inner.left - h.hwrap.left, 10, 'header side padding');
@@ -441,7 +441,8 @@ inBrowsers('visual style', (ctx) => {
       assert.ok(sameLine(h.h1, h.nav) && sameLine(h.nav, h.dl) && sameLine(h.h1, h.dl), `one line at ${width}px`);
       near(h.nav.left - h.h1.right, 16, `tabs start 16px after the heading at ${width}px`);
       near(h.dl.left - h.nav.right, 16, `Download 16px after the tab bar at ${width}px`);
-      near(h.dl.right, h.inner.right, `Download at the right end at ${width}px`);
+      near(h.lg.left - h.dl.right, 16, `the language control 16px after Download at ${width}px`);
+      near(h.lg.right, h.inner.right, `the language control at the right end at ${width}px`);
       assert.ok(h.tabsRow.every((t) => t === h.tabsRow[0]), `the tabs stay on one line at ${width}px`);
     }
   });
