@@ -68,7 +68,7 @@ export function test(name, opts, fn) {
 // and errors: this prelude goes into the copy it opens, first in the head. It records console
 // errors and uncaught errors (a file:// page gets "Script error." without a message) and then
 // removes itself, so that the document as the page's scripts find it is unchanged.
-function prelude(random) {
+function prelude(random, languages) {
   const src = `(() => {
     const problems = [];
     Object.defineProperty(window, '__mpProblems', { value: problems });
@@ -77,27 +77,36 @@ function prelude(random) {
     addEventListener('error', (e) => problems.push('page error: ' + (e.message || e)));
     addEventListener('unhandledrejection', (e) => problems.push('page error: ' + e.reason));
     ${random ? `let i = 0; const seq = ${JSON.stringify(random)}; Math.random = () => seq[i++ % seq.length];` : ''}
+    ${languages ? `(${preferLanguages})(${JSON.stringify(languages)});` : ''}
     document.currentScript.remove();
   })();`;
   return `<script>${src}</script>`;
 }
-const withPrelude = (html, random) => {
+const withPrelude = (html, random, languages) => {
   const at = html.search(/<head[^>]*>/i);
-  if (at < 0) return prelude(random) + html;
+  if (at < 0) return prelude(random, languages) + html;
   const end = html.indexOf('>', at) + 1;
-  return html.slice(0, end) + prelude(random) + html.slice(end);
+  return html.slice(0, end) + prelude(random, languages) + html.slice(end);
 };
+
+// The browser's preferred languages as the page reads them, the first also its language, set before
+// the page's scripts run, as a reader's browser settings would give them.
+function preferLanguages(list) {
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => Object.freeze(list.slice()), configurable: true });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => list[0], configurable: true });
+}
 
 // What WebKit's page recorded, and the resources it fetched other than itself.
 const webkitProblems = (page, base) => page.evaluate((b) => [
   ...(window.__mpProblems || []),
   ...performance.getEntriesByType('resource').map((r) => r.name)
-    .filter((u) => u.split('#')[0] !== b && !u.startsWith('blob:')).map((u) => `request: ${u}`),
+    .filter((u) => u.split(/[?#]/)[0] !== b && !u.startsWith('blob:')).map((u) => `request: ${u}`),
 ], base);
 
 // Opens a fresh copy of the page (or of `html`, when given).
-//   hash:     fragment to open with, including '#'
+//   hash:     fragment to open with, including '#', or a query and fragment ('?lang=es#quiz')
 //   random:   list of numbers that Math.random returns in turn (cycled) before any script runs
+//   languages: the browser's preferred languages (navigator.languages) before any script runs
 //   viewport: { width, height } (default 800 × 600)
 //   html:     document text to open instead of the page
 //   dark:     the system's colour scheme dark (prefers-color-scheme), in a browser of its own
@@ -106,7 +115,7 @@ const webkitProblems = (page, base) => page.evaluate((b) => [
 //             browser than its document (a download leaves a bar in every MiniBrowser window)
 // Returns { page, browser, url, dir, problems, collectProblems, close }: problems is filled as
 // they happen (Chromium, Firefox); collectProblems() gives the full list in every engine.
-export async function openPage(ctx, { hash = '', random, viewport, html, ownBrowser = false, dark = false } = {}) {
+export async function openPage(ctx, { hash = '', random, languages, viewport, html, ownBrowser = false, dark = false } = {}) {
   const state = engine(ctx.engine, dark);
   const shared = await state.browser;
   if (!dark || ctx.engine === 'chromium') ctx.browser ??= shared;
@@ -115,7 +124,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
   const webkit = ctx.engine === 'webkit';
   const dir = mkdtempSync(join(tmpdir(), 'mp-page-'));
   const file = join(dir, 'index.html');
-  if (webkit) writeFileSync(file, withPrelude(html ?? PAGE_TEXT, random));
+  if (webkit) writeFileSync(file, withPrelude(html ?? PAGE_TEXT, random, languages));
   else if (html === undefined) copyFileSync(PAGE, file);
   else writeFileSync(file, html);
   const base = pathToFileURL(file).href;
@@ -132,17 +141,18 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
     ['pageerror', (e) => problems.push(`page error: ${e.message ?? e}`)],
     ['request', (r) => {
       const u = r.url();
-      if (u.split('#')[0] !== base && !u.startsWith('blob:')) problems.push(`request: ${u}`);
+      if (u.split(/[?#]/)[0] !== base && !u.startsWith('blob:')) problems.push(`request: ${u}`);
     }],
   ];
   for (const [event, fn] of listeners) page.on(event, fn);
-  let script = null;
+  const scripts = [];
   if (random && !webkit) {
-    script = await page.evaluateOnNewDocument((seq) => {
+    scripts.push(await page.evaluateOnNewDocument((seq) => {
       let i = 0;
       Math.random = () => seq[i++ % seq.length];
-    }, random);
+    }, random));
   }
+  if (languages && !webkit) scripts.push(await page.evaluateOnNewDocument(preferLanguages, languages));
   // The size a test asks for, or the default; a tab handed on keeps the last test's size, set again
   // only where it differs (a resize costs about as much as a new copy of the page).
   const want = viewport ?? DEFAULT_VIEWPORT;
@@ -159,7 +169,7 @@ export async function openPage(ctx, { hash = '', random, viewport, html, ownBrow
       if (own) {
         await own.close();
       } else if (reuse && state.idle === null) {
-        if (script) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+        for (const script of scripts) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
         await page.mouse.move(0, 0);
         await page.mouse.reset();
         if (ctx.engine === 'chromium') await page.emulateMediaFeatures([]);
