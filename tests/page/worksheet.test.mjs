@@ -4,6 +4,7 @@
 // the kept worksheet, put back, prints to PDF in Chromium and Firefox on A4 and on Letter.
 import { inBrowsers, pageTest, assert, pasteInto } from './harness.mjs';
 import { FORMATS, plain, printPdf, readPages } from './pdf.mjs';
+import { exact, recordPrints, SHEET_TEXTS, readSheet } from './sheet.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -22,15 +23,6 @@ const SHEET_4821 = ['125 Ms to Gs', '1.25 kL to ML', '6 pL to \u00b5L', '72 nL t
   '72 \u00b5g to kg', '72 cm to pm', '2.5 cs to ks', '2.5 GL to L', '72 pL to dL', '125 ms to ns', '0.75 dL to mL']
   .map((s) => `Convert ${s}.`);
 
-// An exact decimal, digits times a power of ten, written with its trailing zeros folded into the
-// power: "2.5" with power 6 and "2500000" both give "25e5".
-const exact = (digits, pow = 0) => {
-  const [whole, frac = ''] = digits.split('.');
-  let c = BigInt(whole + frac), e = pow - frac.length;
-  if (c === 0n) return '0';
-  while (c % 10n === 0n) { c /= 10n; e += 1; }
-  return `${c}e${e}`;
-};
 const SUP = { '-': '\u207b', 0: '\u2070', 1: '\u00b9', 2: '\u00b2', 3: '\u00b3', 4: '\u2074', 5: '\u2075', 6: '\u2076',
   7: '\u2077', 8: '\u2078', 9: '\u2079' };
 const power = (d) => (d === 0 ? '1' : `10${[...String(d)].map((c) => SUP[c]).join('')}`);
@@ -81,16 +73,6 @@ function checkSheet(s, number) {
   return drawn;
 }
 
-// Replaces print with a recorder: each call keeps a copy of the worksheet as it stands then (null
-// when there is none) and fires `events`, as a browser's print would.
-const recordPrints = (page, events = []) => page.evaluate((evs) => {
-  window.__prints = [];
-  window.print = () => {
-    const ws = document.getElementById('ws');
-    window.__prints.push(ws && ws.cloneNode(true));
-    for (const e of evs) dispatchEvent(new Event(e));
-  };
-}, events);
 
 // Types a sheet number ('' for a new sheet) as the user would and presses Print worksheet.
 async function printSheet(page, number) {
@@ -98,22 +80,6 @@ async function printSheet(page, number) {
   await page.click('#prWs');
 }
 
-// The texts of the kept worksheet `k` (the last by default) as printed, a raised exponent
-// written ^n.
-const SHEET_TEXTS = `(ws) => {
-  if (!ws) return null;
-  const c = ws.cloneNode(true);
-  for (const e of c.querySelectorAll('sup')) e.textContent = '^' + e.textContent;
-  const t = (e) => e.textContent;
-  return {
-    title: t(c.querySelector('.wsp h2')), number: t(c.querySelector('.wshead p')),
-    problems: [...c.querySelectorAll('.wsp li')].map((li) => [...li.children].map(t)),
-    hint: t(c.querySelector('.wsp > p:last-child')),
-    keyHead: t(c.querySelector('.wsk h2')),
-    key: [...c.querySelectorAll('.wsk li')].map((li) => [...li.children].map(t)),
-  };
-}`;
-const readSheet = (page, k = -1) => page.evaluate(`(${SHEET_TEXTS})(window.__prints.at(${k}))`);
 
 // What the user has in front of them, compared before and after a print: the whole document but
 // the status region's words, and where the focus is.

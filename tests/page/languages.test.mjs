@@ -1,0 +1,226 @@
+// The page in Spanish, French and German: the language chosen by the address and by the browser's
+// preferred languages, each section's main path with the reader's decimal mark, the worksheet and
+// the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
+// and nothing left in English.
+import { inBrowsers, pageTest, test, assert, LAST, answerQuestions, pasteInto } from './harness.mjs';
+import { FORMATS, plain, printPdf, readPages } from './pdf.mjs';
+import { exact, recordPrints, readSheet } from './sheet.mjs';
+import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+// What each language must show, written here from the standard data, not read from the page: the
+// table's milli row (name, decimal, word) and the name and word of 10¹², the word of "=" in an
+// announcement.
+const LANGS = {
+  es: { name: 'Español', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'billón'], equals: 'es igual a' },
+  fr: { name: 'Français', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], equals: 'égale' },
+  de: { name: 'Deutsch', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], equals: 'gleich' },
+};
+const EXP = { G: 9, M: 6, k: 3, '': 0, d: -1, c: -2, m: -3, '\u00b5': -6, n: -9, p: -12 };
+// Sheet 4821's problems in English ("125 Ms to Gs"): every language prints the same twelve.
+const SHEET_4821 = [['125', 'Ms', 'Gs'], ['1.25', 'kL', 'ML'], ['6', 'pL', '\u00b5L'], ['72', 'nL', 'mL'],
+  ['350', '\u00b5g', 'pg'], ['72', '\u00b5g', 'kg'], ['72', 'cm', 'pm'], ['2.5', 'cs', 'ks'], ['2.5', 'GL', 'L'],
+  ['72', 'pL', 'dL'], ['125', 'ms', 'ns'], ['0.75', 'dL', 'mL']];
+const unitOf = (u) => {
+  const base = ['mol', 'm', 'g', 'L', 's', 'J'].find((b) => u.endsWith(b) && u.slice(0, -b.length) in EXP);
+  return [u.slice(0, -base.length), base];
+};
+// An exact decimal "75e-8" written as a reader of the language types it: "7,5e-7".
+const typed = (x, mark) => {
+  const [c, e] = x.split('e');
+  return `${c[0]}${mark}${c.slice(1) || '0'}e${Number(e) + c.length - 1}`;
+};
+// The page's own texts for a language (its table, read to find what it says, never as the oracle
+// of a fact above).
+const textsOf = (page, lang) => page.evaluate((l) => {
+  const t = TEXTS[l];
+  return { right: t.right, missed: t.missed, yours: t.yours, title: t.page.title, retry: t.retry(12), score: t.score(0, 12),
+    progress: t.progress(6, 12, 3), wrong: t.wrong };
+}, lang);
+// Markup as drawn: without the words for screen readers.
+const drawnHtml = (page, sel) => page.$eval(sel, (e) => e.innerHTML
+  .replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">[^<]*<\/span>/g, '$1'));
+const rowOf = (page, sym) => page.evaluate((s) => {
+  const row = [...document.querySelectorAll('#pT tr')].find((r) => r.querySelector('.sym')?.textContent === s);
+  const c = row.cloneNode(true);
+  for (const e of c.querySelectorAll('.sr')) e.remove();
+  return [...c.children].map((td) => td.textContent.trim());
+}, sym);
+
+inBrowsers('languages', (ctx) => {
+  for (const [lang, want] of Object.entries(LANGS)) {
+    pageTest(ctx, `${lang}: chosen by the address, every section's main path, the worksheet and the handout on a sheet each`,
+      { hash: `?lang=${lang}`, random: [0.65, 0.25, 0.2, 0.26, ...Array(5000).fill(LAST[0])] }, async ({ page }) => {
+        const t = await textsOf(page, lang);
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
+          document.querySelector('#lgBtn').textContent]), [lang, t.title, `${want.name} \u25be`]);
+
+        // The table: names and words of the language, the decimal comma.
+        const milli = await rowOf(page, 'm'), tera = await rowOf(page, 'T');
+        assert.deepEqual([milli[0], milli[3], milli[4]], want.milli);
+        assert.deepEqual([tera[0], tera[4]], want.tera);
+
+        // The converter takes a decimal comma (and a point) and writes the comma.
+        await page.click('.tab[data-tab="convert"]');
+        for (const value of ['2,5e12', '2.5e12']) {
+          await pasteInto(page, '#cV', value);
+          assert.equal(await drawnHtml(page, '#cOut .res'), '2,5 × 10<sup>12</sup> km = 2,5 × 10<sup>18</sup> mm', value);
+        }
+        assert.match(await page.$eval('#say', (e) => e.textContent), new RegExp(`^2,5 .*km ${want.equals} 2,5 `));
+        // No thousands separator: "2 500" and "2,500.5" are not numbers.
+        for (const value of ['2 500', '2,500.5']) {
+          await pasteInto(page, '#cV', value);
+          assert.equal(await page.$eval('#cOut', (e) => e.querySelectorAll('.err').length), 1, value);
+        }
+
+        // Practice: the problem worked out here, the answer typed with a comma, judged right.
+        await page.click('.tab[data-tab="practice"]');
+        const q = await page.$eval('#prQ', (e) => e.innerHTML);
+        const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
+        assert.ok(m, q);
+        const [f] = unitOf(m[2]), [to] = unitOf(m[3]);
+        const answer = typed(exact(m[1].replace(',', '.'), EXP[f] - EXP[to]), ',');
+        assert.match(answer, /,/);
+        await page.type('#prA', answer);
+        await page.keyboard.press('Enter');
+        assert.equal(await page.$eval('#prFb p', (e) => [e.className, e.querySelector('b').textContent].join(' ')), `okt ${t.right}`);
+
+        // The quiz played to its review, every answer wrong: twelve entries in the language, the
+        // values with the comma.
+        await page.click('.tab[data-tab="quiz"]');
+        await answerQuestions(page, 12, '.qo:nth-child(2)');
+        const rev = await page.evaluate(() => ({
+          score: document.querySelector('#quizBody h3').textContent, head: document.querySelector('#qRev h4').textContent,
+          entries: [...document.querySelectorAll('#qRev li')].map((li) => li.textContent),
+          retry: document.querySelector('#qRetry').textContent,
+        }));
+        assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
+        assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
+        assert.ok(rev.entries.some((e) => e.includes('8,0 GHz')), 'a value with its decimal comma');
+
+        // Sheet 4821: the English sheet's problems, the key right by exact arithmetic.
+        await page.click('.tab[data-tab="practice"]');
+        await recordPrints(page);
+        await pasteInto(page, '#prSh', '4821');
+        await page.click('#prWs');
+        const s = await readSheet(page);
+        s.key.forEach(([, line], i) => {
+          const [v, from, toU] = SHEET_4821[i];
+          const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
+          assert.ok(k, line);
+          assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', ','), from, toU], line);
+          assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP[unitOf(from)[0]] - EXP[unitOf(toU)[0]]), line);
+          assert.ok(s.problems[i][1].includes(`${v.replace('.', ',')} ${from}`), s.problems[i][1]);
+        });
+        assert.deepEqual([s.problems.length, s.key.length], [12, 12]);
+        if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
+
+        // On paper: the worksheet on two sheets, its problems and its key; the table on one.
+        const dir = mkdtempSync(join(tmpdir(), `mp-${lang}-`));
+        try {
+          await page.evaluate(() => document.body.append(window.__prints.at(-1)));
+          for (const format of FORMATS) {
+            const pages = readPages(await printPdf(page, ctx.engine, join(dir, `ws-${format}.pdf`), format));
+            assert.equal(pages.length, 2, `worksheet on ${format}`);
+            assert.ok(pages[0].text.includes(plain(s.problems[11][0] + s.problems[11][1])), `worksheet on ${format}: page 1`);
+            assert.ok(pages[1].text.includes(plain(s.key[11][0] + s.key[11][1].replace(/\^/g, ''))), `worksheet on ${format}: page 2`);
+          }
+          await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
+          for (const format of FORMATS) {
+            const pages = readPages(await printPdf(page, ctx.engine, join(dir, `table-${format}.pdf`), format));
+            assert.equal(pages.length, 1, `the table on ${format}`);
+            assert.ok(pages[0].text.includes(plain(`${want.tera[0]}T`)), `the table on ${format}`);
+          }
+        } finally {
+          rmSync(dir, { recursive: true, force: true });
+        }
+      });
+  }
+
+  // The browser's preferred languages, and the address's choice before them. A language the
+  // browser names with a region takes that region's decimal mark (es-MX and de-CH write a point).
+  test(`the browser's preferred languages choose, the address first; the region gives the decimal mark [${ctx.engine}]`, async () => {
+    const CASES = [
+      [['es-MX', 'en'], '', 'es', '2.5'],
+      [['pt-BR', 'fr-CA', 'de'], '', 'fr', '2,5'],
+      [['de-DE'], '', 'de', '2,5'],
+      [['de-CH'], '', 'de', '2.5'],
+      [['en-GB', 'es'], '', 'en', '2.5'],
+      [['ja', 'ko'], '', 'en', '2.5'],
+      [['de-DE'], '?lang=es', 'es', '2,5'],
+      [['es-MX'], '?lang=es', 'es', '2.5'],
+      [['es-ES'], '?lang=en', 'en', '2.5'],
+      [['fr'], '?lang=xx', 'fr', '2,5'],
+    ];
+    for (const [languages, query, lang, value] of CASES) {
+      const p = await ctx.open({ languages, hash: query });
+      try {
+        const got = await p.page.evaluate(() => [document.documentElement.lang, document.querySelector('#cV').value,
+          document.querySelector('#cOut .res').textContent.split(' ')[0]]);
+        assert.deepEqual(got, [lang, value, value], `${languages} ${query}`);
+        assert.deepEqual(await p.collectProblems(), []);
+      } finally {
+        await p.close(true);
+      }
+    }
+  });
+
+  pageTest(ctx, 'a switch in place keeps the section, the converter, the problem and a half-played quiz; back to English, the page is as it was',
+    { hash: '#convert', random: PRACTICE_THEN_LAST }, async ({ page }) => {
+      await pasteInto(page, '#cV', '0.25');
+      await page.select('#cF', await page.$eval('#cF', (s) => [...s.options].find((o) => o.text.startsWith('G ')).value));
+      await page.select('#cP', '2');
+      await page.click('.tab[data-tab="practice"]');
+      await page.type('#prA', '12');
+      await page.click('#prChk');
+      await page.click('.tab[data-tab="quiz"]');
+      await answerQuestions(page, 3);
+      await answerQuestions(page, 2, '.qo:nth-child(2)');
+      await page.click('.qo:nth-child(3)');
+      const state = () => page.evaluate(() => {
+        const root = document.documentElement.cloneNode(true);
+        root.querySelector('#say').remove();
+        return { html: root.outerHTML, values: [...document.querySelectorAll('input, select')].map((e) => e.value) };
+      }).then(({ html, values }) => ({
+        // What the language leaves that a reader cannot tell: the menu's mark of where it opens,
+        // set when it opened in a header that wrapped, and an emptied style attribute (WebKit).
+        html: html.replace(' class="dlmenu flip"', ' class="dlmenu"').replace('<html lang="en" style="">', '<html lang="en">'),
+        values,
+      }));
+      const english = await state();
+      const numbers = (h) => h.replace(/<[^>]*>/g, ' ').match(/\d+/g);
+      const problem = await page.$eval('#prQ', (e) => e.innerHTML);
+
+      for (const lang of ['es', 'fr', 'de', 'en']) {
+        await page.click('#lgBtn');
+        await page.click(`#lgMenu [lang="${lang}"]`);
+        const got = await page.evaluate(() => ({
+          lang: document.documentElement.lang, url: location.search + location.hash, focus: document.activeElement.id,
+          menu: document.querySelector('#lgMenu').hidden, open: document.querySelector('.pane:not([hidden])').id,
+          progress: document.querySelector('#quizBody > p').textContent,
+          options: [...document.querySelectorAll('.qo')].map((b) => [b.disabled, b.className]),
+          verdict: document.querySelector('.qfb b').textContent, missed: document.querySelectorAll('#qRev li').length,
+          held: document.querySelector('#qRev').classList.contains('held'),
+          cV: document.querySelector('#cV').value, lists: ['#cF', '#cB', '#cP', '#cT'].map((s) => document.querySelector(s).value),
+          prA: document.querySelector('#prA').value, prQ: document.querySelector('#prQ').innerHTML,
+          prFb: document.querySelector('#prFb p').className,
+        }));
+        if (lang === 'en') {
+          assert.equal(got.url, '?lang=en#quiz');
+          assert.deepEqual(await state(), english, 'back in English, the page as it was');
+          break;
+        }
+        const t = await textsOf(page, lang);
+        assert.deepEqual({ ...got, prQ: numbers(got.prQ) }, {
+          lang, url: `?lang=${lang}#quiz`, focus: 'lgBtn', menu: true, open: 'pane-quiz', progress: t.progress,
+          options: [[true, 'qo ok'], [true, 'qo'], [true, 'qo bad'], [true, 'qo']], verdict: t.wrong, missed: 3, held: true,
+          cV: '0,25', lists: english.values.slice(1, 5), prA: '12', prQ: numbers(problem), prFb: 'badt',
+        }, lang);
+      }
+      // The quiz goes on from where it stood.
+      await page.click('.qfb .btn');
+      assert.equal(await page.$eval('#quizBody > p', (e) => e.textContent), 'Question 7 of 12 \u00b7 Score 3');
+    });
+});
