@@ -57,6 +57,22 @@ inBrowsers('languages', (ctx) => {
         assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
           document.querySelector('#lgBtn').textContent]), [lang, t.title, `${want.name} \u25be`]);
 
+        // The header at the widths where its layout changes: every tab in view, the header no
+        // taller than the room kept for it above a focused element, nothing wider than the window.
+        for (const width of [320, 1000, 1300]) {
+          await page.setViewport({ width, height: 700 });
+          const hdr = await page.evaluate(() => {
+            const nav = document.querySelector('nav.tabs'), tabs = [...nav.children].map((t) => t.getBoundingClientRect());
+            const box = nav.getBoundingClientRect();
+            return { clipped: tabs.filter((r) => r.left < box.left - 1 || r.right > box.right + 1).length,
+              height: document.querySelector('header').offsetHeight, room: parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop),
+              wide: document.documentElement.scrollWidth - innerWidth, oneLine: tabs.every((r) => r.top === tabs[0].top) };
+          });
+          assert.ok(hdr.clipped === 0 && hdr.height <= hdr.room && hdr.wide <= 0, `${width}px: ${JSON.stringify(hdr)}`);
+          if (width === 1300) assert.equal(hdr.height < 60 && hdr.oneLine, true, `one line at 1300px: ${JSON.stringify(hdr)}`);
+        }
+        await page.setViewport({ width: 800, height: 600 });
+
         // The table: names and words of the language, the decimal comma.
         const milli = await rowOf(page, 'm'), tera = await rowOf(page, 'T');
         assert.deepEqual([milli[0], milli[3], milli[4]], want.milli);
@@ -222,5 +238,118 @@ inBrowsers('languages', (ctx) => {
       // The quiz goes on from where it stood.
       await page.click('.qfb .btn');
       assert.equal(await page.$eval('#quizBody > p', (e) => e.textContent), 'Question 7 of 12 \u00b7 Score 3');
+    });
+});
+
+// Every text a reader meets, walked through in one page per language: each section and the states
+// that write new texts, the worksheet, the quiz to its review and its retry, a quiz without a miss.
+// Texts are the document's text, its accessible names and descriptions, titles and placeholders,
+// the words the stylesheet adds for screen readers, a refused sheet number's message and every
+// announcement; a part marked as another language (the menu's languages, an English word quoted)
+// is left out.
+const COLLECT = `() => {
+  const lang = document.documentElement.lang, out = [document.title];
+  const foreign = (el) => { const l = el.closest('[lang]').lang; return l !== lang; };
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    if (!/^(SCRIPT|STYLE)$/.test(n.parentElement.tagName) && !foreign(n.parentElement)) out.push(n.data);
+  }
+  for (const el of document.querySelectorAll('[aria-label], [aria-description], [title], [placeholder], meta[name=description]')) {
+    if (foreign(el)) continue;
+    for (const a of ['aria-label', 'aria-description', 'title', 'placeholder', 'content']) out.push(el.getAttribute(a) ?? '');
+  }
+  const alt = (sel, pseudo) => { const el = document.querySelector(sel); if (el) out.push(getComputedStyle(el, pseudo).content.replace(/^none$/, '')); };
+  alt('.tab.on', '::after'); alt('sup', '::before'); alt('.qo.ok', '::after'); alt('.qo.bad', '::after'); alt('#quizBody', '::before');
+  out.push(document.querySelector('#prSh').validationMessage);
+  if (window.__prints?.length) out.push(window.__prints.at(-1).textContent);
+  return out;
+}`;
+const walkTexts = async (page) => {
+  const seen = [];
+  const take = async () => seen.push(...await page.evaluate(`(${COLLECT})()`));
+  await page.evaluate(() => {
+    window.__said = [];
+    new MutationObserver(() => window.__said.push(document.querySelector('#say').textContent))
+      .observe(document.querySelector('#say'), { childList: true, subtree: true, characterData: true });
+  });
+  await take();
+  await page.click('.tab[data-tab="convert"]');
+  for (const [value, power, to] of [['abc', '1', null], ['2.5', '3', null], ['2.5', '2', null], ['2.5', '1', 'k']]) {
+    await pasteInto(page, '#cV', value);
+    await page.select('#cP', power);
+    if (to) await page.select('#cT', await page.$eval('#cF', (s) => s.value));
+    await take();
+  }
+  await page.click('.tab[data-tab="ladder"]');
+  await page.click('.tab[data-tab="practice"]');
+  for (const answer of ['abc', '1']) {
+    await pasteInto(page, '#prA', answer);
+    await page.click('#prChk');
+    await take();
+  }
+  await pasteInto(page, '#prA', '2500000');
+  await page.click('#prChk');
+  await recordPrints(page);
+  for (const number of ['7', 'abc']) {
+    await pasteInto(page, '#prSh', number);
+    await page.click('#prWs');
+    await take();
+  }
+  await page.click('.tab[data-tab="quiz"]');
+  await page.click('.qo:nth-child(2)');
+  await take();
+  await page.click('.qfb .btn');
+  await answerQuestions(page, 11, '.qo:nth-child(2)');
+  await take();
+  await page.click('#qRetry');
+  await page.click('.qo');
+  await take();
+  await page.click('#quizNew');
+  await answerQuestions(page, 12);
+  await take();
+  return [...seen, ...await page.evaluate(() => window.__said)];
+};
+// The words of texts, without symbols of units (km, µmol) and letters alone.
+const words = (texts) => new Set(texts.flatMap((t) => t.toLowerCase().match(/\p{L}[\p{L}'’-]*/gu) ?? [])
+  .filter((w) => w.length > 2 && !/^(da|[qryzeptgmkhdcµnpfa])?(mol|m|g|l|s|j|pa|hz|w|b|mm|mmol)$/.test(w)));
+// Words that these languages write as English does: names of units, prefixes and the brand,
+// symbols that the rules quote as wrong, and words the language has too (French "version",
+// German "Symbol").
+const SHARED = {
+  all: ['vantorel', 'quenlar', 'education', 'qne', 'bipm', 'cgpm', 'ppm', 'mcg', 'kib', 'mµm', 'µmg', 'µkg', 'kkg',
+    'internet', 'quetta', 'ronna', 'yotta', 'zetta', 'exa', 'peta', 'tera', 'giga', 'mega', 'kilo', 'hecto', 'deca',
+    'deci', 'centi', 'milli', 'micro', 'nano', 'pico', 'femto', 'atto', 'zepto', 'yocto', 'ronto', 'quecto',
+    'pascal', 'hertz', 'watt', 'joule', 'molar', 'kilopascal', 'hectopascal', 'terabyte', 'kibibyte', 'gigahertz',
+    'megahertz', 'megajoule', 'kilojoule', 'terawatt', 'factor', 'decimal', 'bytes'],
+  es: ['general', 'micromolar', 'base', 'divide'],
+  fr: ['quiz', 'version', 'plus', 'laser', 'million', 'billion', 'trillion', 'quadrillion', 'quintillion',
+    'millilitre', 'millimole', 'microlitre', 'litre', 'mole', 'volume', 'base', 'tonne', 'source', 'international',
+    'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
+  de: ['quiz', 'download', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar',
+    'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
+};
+const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch' };
+
+inBrowsers('languages: every text', (ctx) => {
+  pageTest(ctx, 'no English left in another language\'s page, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },
+    async ({ page }) => {
+      // Each fixed text of a language names elements of the page, one text for each.
+      const fit = await page.evaluate(() => Object.entries(TEXTS.es.page).map(([k, v]) =>
+        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || m !== n && m !== 1));
+      assert.deepEqual(fit, []);
+      const english = words(await walkTexts(page));
+      const left = {};
+      for (const lang of Object.keys(NOT_ENGLISH)) {
+        const p = await ctx.open({ hash: `?lang=${lang}`, random: PRACTICE_THEN_LAST });
+        try {
+          const allowed = new Set([...SHARED.all, ...SHARED[lang]]);
+          const found = [...words(await walkTexts(p.page))].filter((w) => english.has(w) && !allowed.has(w));
+          if (found.length) left[lang] = found;
+          assert.deepEqual(await p.collectProblems(), []);
+        } finally {
+          await p.close(true);
+        }
+      }
+      assert.deepEqual(left, {});
     });
 });

@@ -100,8 +100,9 @@ inBrowsers('offline copy', (ctx) => {
     await page.click('#dlBtn');
     assert.equal(await menuHidden(page), true, 'a second click closes it');
 
-    // any other click closes it: text, another button, the menu's own padding beside the item
-    for (const elsewhere of ['#pane-table h2', '.tab[data-tab="ladder"]', 'footer']) {
+    // any other click closes it: text, another button (a tab clear of the menu, which hangs over
+    // the tab bar's line), the menu's own padding beside the item
+    for (const elsewhere of ['#pane-table h2', '.tab[data-tab="table"]', 'footer']) {
       await page.click('#dlBtn');
       assert.equal(await menuHidden(page), false);
       await page.click(elsewhere);

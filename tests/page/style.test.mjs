@@ -399,13 +399,14 @@ inBrowsers('visual style', (ctx) => {
       h1Size: getComputedStyle(document.querySelector('.hwrap h1')).fontSize,
       tabPadding: getComputedStyle(document.querySelector('.tab')).padding,
       tabsRow: [...document.querySelectorAll('.tab')].map((t) => t.getBoundingClientRect().top),
+      tabsRight: document.querySelector('.tab:last-child').getBoundingClientRect().right,
       mainPadding: ['Top', 'Right', 'Bottom', 'Left'].map((s) => getComputedStyle(document.querySelector('main'))[`padding${s}`]),
       docWidth: document.documentElement.scrollWidth,
     };
   });
   const sameLine = (a, b) => a.top < b.bottom && b.top < a.bottom;
 
-  pageTest(ctx, 'header layout at 600, 601, 1000 and 1280px', { viewport: { width: 600, height: 800 } }, async ({ page }) => {
+  pageTest(ctx, 'header layout at 600, 601, 1000, 1100 and 1280px', { viewport: { width: 600, height: 800 } }, async ({ page }) => {
     // up to 600px: short heading, tab bar on a full-width line of its own below heading and Download
     let h = await header(page);
     assert.equal(h.heading, 'Vantorel');
@@ -421,20 +422,26 @@ inBrowsers('visual style', (ctx) => {
     assert.deepEqual(h.mainPadding, ['10px', '10px', '10px', '10px']);
     assert.ok(h.docWidth <= 600, 'nothing makes the page scroll sideways');
 
-    // 601px: the heading is whole again; the tab bar is pushed to the right end of its line,
-    // before the Download control when that shares its line
-    await page.setViewport({ width: 601, height: 800 });
-    h = await header(page);
-    assert.equal(h.span, 'inline');
-    assert.equal(h.heading.replace(/\s+/g, ' '), 'Vantorel · Metric Prefixes');
-    assert.equal(h.tabPadding, '8px 12px');
-    assert.equal(h.h1Size, '19px');
-    assert.ok(h.nav.width < h.inner.right - h.inner.left - 1, 'tab bar narrower than the row');
-    near(h.nav.right, sameLine(h.nav, h.dl) ? h.dl.left - 16 : h.inner.right, 'tab bar right end');
-    assert.ok(h.docWidth <= 601, 'nothing makes the page scroll sideways');
+    // 601px to 1099px: the heading is whole again, Download and the language control together at
+    // the end of its line; the tabs on the line below, at its right end
+    for (const width of [601, 1000]) {
+      await page.setViewport({ width, height: 800 });
+      h = await header(page);
+      assert.equal(h.span, 'inline');
+      assert.equal(h.heading.replace(/\s+/g, ' '), 'Vantorel · Metric Prefixes');
+      assert.equal(h.tabPadding, '8px 12px');
+      assert.equal(h.h1Size, '19px');
+      assert.ok(sameLine(h.h1, h.dl) && sameLine(h.dl, h.lg), `heading and both buttons on one line at ${width}px`);
+      near(h.lg.right, h.inner.right, `the language control at the right end at ${width}px`);
+      near(h.lg.left - h.dl.right, 16, `the language control 16px after Download at ${width}px`);
+      assert.ok(h.nav.top >= h.dl.bottom, `the tab bar below at ${width}px`);
+      near(h.tabsRight, h.inner.right, `the tabs end at the right at ${width}px`);
+      assert.ok(h.tabsRow.every((t) => t === h.tabsRow[0]), `the tabs on one line at ${width}px`);
+      assert.ok(h.docWidth <= width, 'nothing makes the page scroll sideways');
+    }
 
-    // 1000px and wider: one line; the tabs start right after the heading
-    for (const width of [1000, 1280]) {
+    // 1100px and wider: one line; the tabs start right after the heading
+    for (const width of [1100, 1280]) {
       await page.setViewport({ width, height: 800 });
       h = await header(page);
       assert.equal(h.span, 'inline');
