@@ -13,7 +13,9 @@
 #   utterance only when the last one has been played;
 # - no check for other Orcas of this user and no renaming of the process to "orca": the test
 #   runs on its own display and buses, beside whatever else runs here.
-# Usage: orca-live.py LOGFILE
+# - the voice speaks LANGUAGE when one is given, as a user sets it in Orca's voice preferences (by
+#   default Orca speaks the desktop's language, whatever the language of the page).
+# Usage: orca-live.py LOGFILE [LANGUAGE]
 import sys
 
 from orca import debug
@@ -25,8 +27,11 @@ debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 
 from orca import orca  # noqa: E402  (after the log is set up, as Orca's launcher does)
 from orca.acss import ACSS  # noqa: E402
+from orca.speechserver import VoiceFamily  # noqa: E402
 
 FAST = {ACSS.RATE: 99}
+if len(sys.argv) > 2 and sys.argv[2]:
+    FAST[ACSS.FAMILY] = VoiceFamily({VoiceFamily.NAME: None, VoiceFamily.LANG: sys.argv[2], VoiceFamily.DIALECT: ""})
 manager = orca.getSettingsManager()
 manager.activate(None, {
     "enableBraille": False, "enableKeyEcho": False, "sayAllOnLoad": False,

@@ -89,6 +89,12 @@ const orcaLog = (file) => {
 const speechDispatcherLog = (file) => new Tail(file, 'Command sent to output module: |<speak>',
   /Command sent to output module: \|(<speak>[\s\S]*?<\/speak>)\|/g, (m) => utf8(m[1]));
 
+// Before speaking, speech-dispatcher sends the output module its settings, the voice and its
+// language among them ("voice=male1", "language=es"); each is { voice, language }.
+const voiceLog = (file) => new Tail(file, 'Command sent to output module: |pitch=',
+  /Command sent to output module: \|pitch=[^|]*?\nvoice=([^\n]*)\nlanguage=([^\n]*)\n[^|]*\|/g,
+  (m) => ({ voice: m[1], language: m[2] }));
+
 // Firefox preferences for a quiet, fast start: no first-run pages, no updates, no network
 // services, no desktop portals (there is no desktop), and one content process for the one page.
 const FIREFOX_PREFS = {
@@ -160,10 +166,11 @@ const hooks = (random) => `<script>
 })();
 </script>`;
 
-// Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random.
-// Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
+// Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random,
+// and `query` after its address ("?lang=es"); `voice`, the language of Orca's voice as its
+// preferences set it ("es"; by default the desktop's). Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
 // is printed) when `keep` is true or SR_KEEP is set.
-export async function startRig({ page, random }) {
+export async function startRig({ page, random, query = '', voice = '' }) {
   const dir = mkdtempSync(join(tmpdir(), 'mp-screen-reader-'));
   const home = join(dir, 'home'), run = join(dir, 'run'), config = join(dir, 'config');
   const sdConf = join(config, 'speech-dispatcher'), sdLog = join(dir, 'speech-dispatcher'), profile = join(dir, 'firefox');
@@ -249,8 +256,9 @@ export async function startRig({ page, random }) {
 
     const said = orcaLog(join(dir, 'orca.log'));
     const heard = speechDispatcherLog(join(sdLog, 'speech-dispatcher.log'));
+    const voices = voiceLog(join(sdLog, 'speech-dispatcher.log'));
     // The system's Python, which has Orca's modules (another one may come first on the PATH).
-    start('/usr/bin/python3', [join(HERE, 'orca-live.py'), said.file]);
+    start('/usr/bin/python3', [join(HERE, 'orca-live.py'), said.file, voice]);
     await wait('Orca to start speaking', () => said.read().length > 0);
 
     const pageDir = join(dir, 'page');
@@ -262,7 +270,7 @@ export async function startRig({ page, random }) {
     env.GNOME_ACCESSIBILITY = '1';
     env.MOZ_CRASHREPORTER_DISABLE = '1';
     start('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, '--width', String(width),
-      '--height', String(height), pathToFileURL(join(pageDir, 'index.html')).href]);
+      '--height', String(height), pathToFileURL(join(pageDir, 'index.html')).href + query]);
 
     const xdo = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
     const window = await wait('Firefox to open its window', () => {
@@ -293,6 +301,8 @@ export async function startRig({ page, random }) {
       // Text typed one character every `delay` ms.
       type: (text, delay) => { alive('typing'); xdo('type', '--delay', String(delay), text); },
       mark: () => ({ said: said.read().length, heard: heard.read().length }),
+      // The voice and language that the synthesizer was last set to speak with.
+      voice: () => voices.read().at(-1),
       // Makes the page say a checkpoint and waits until that has been said and heard; returns
       // where it stands in both records.
       async checkpoint() {

@@ -97,7 +97,8 @@ describe('what Orca says on the page', () => {
 
   test('the converter says its result line or its error once per change, and the final result last', async () => {
     const check = checker();
-    let s = await step('Tab to the value box', () => rig.key('Tab', 'Tab', 'Tab', 'Tab', 'Tab'));
+    // Past the other tabs, Download and the language control.
+    let s = await step('Tab to the value box', () => rig.key(...Array(6).fill('Tab')));
     check.at(s, 'Value entry 2.5');
     // Typing replaces the selected "2.5", one change per key: 2, 2., 2.5, 2.5e, 2.5e1, 2.5e12.
     const FINAL = '2.5 times 10 to the power 12 km equals 2.5 times 10 to the power 18 mm';
@@ -130,7 +131,7 @@ describe('what Orca says on the page', () => {
   test('practice feedback says its powers in words, after every check', async () => {
     const check = checker();
     let s = await step('Shift+Tab back to the Practice tab',
-      () => rig.key('shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab'));
+      () => rig.key(...Array(7).fill('shift+Tab')));
     check.at(s, 'Practice push button');
     // The first opening makes a problem and moves the focus to the answer box, which Orca reads with
     // its question ("Convert 0.034 g to kg."): not checked, since on a loaded machine Orca now and
@@ -162,12 +163,14 @@ describe('what Orca says on the page', () => {
         'Keep 2 significant figures.', 'so multiply by 10 to the power 3.'],
       ['1 pm equals…', '1 pm equals 10 to the power -2 Å.', 'equals 10 to the power minus 2 Å.'],
     ];
-    // From the answer box: New problem, Print worksheet, the sheet number, Download, the Quiz tab.
-    let s = await step('Shift+Tab to the Quiz tab', () => rig.key(...Array(5).fill('shift+Tab')));
+    // From the answer box: New problem, Print worksheet, the sheet number, the language control,
+    // Download, the Quiz tab.
+    let s = await step('Shift+Tab to the Quiz tab', () => rig.key(...Array(6).fill('shift+Tab')));
     check.at(s, 'Quiz push button');
     s = await step('Enter on it: a new quiz', () => rig.key('Return'));
     check.announces(s, [`Self-check quiz. Question 1 of 12 · Score 0. ${QUESTIONS[0][0]}`], 'activating the Quiz tab');
-    s = await step('Tab to the first option', () => rig.key('Tab', 'Tab', 'Tab'));
+    // Past Download, the language control and New quiz.
+    s = await step('Tab to the first option', () => rig.key('Tab', 'Tab', 'Tab', 'Tab'));
     // Options are read from the page itself: their powers in words, not as Orca names superscript
     // characters ("10 superscript minus superscript 30").
     check.at(s, '10 to the power minus 30 push button');
@@ -213,14 +216,14 @@ describe('what Orca says on the page', () => {
 
   test('the table read in browse mode gives each factor in words', async () => {
     const check = checker();
-    // From the review's last line: New quiz under the score and in the title row, Download, then
-    // the tabs from Quiz back to Prefix table.
-    let s = await step('Shift+Tab to the Prefix table tab', () => rig.key(...Array(8).fill('shift+Tab')));
+    // From the review's last line: New quiz under the score and in the title row, the language
+    // control, Download, then the tabs from Quiz back to Prefix table.
+    let s = await step('Shift+Tab to the Prefix table tab', () => rig.key(...Array(9).fill('shift+Tab')));
     check.at(s, 'Prefix table push button');
     s = await step('Enter on it', () => rig.key('Return'));
     check.announces(s, ['SI prefixes'], 'activating the Prefix table tab');
-    // Past the other tabs and the Download button to the table's scrolling region.
-    s = await step('Tab to the table', () => rig.key(...Array(6).fill('Tab')));
+    // Past the other tabs, Download and the language control to the table's scrolling region.
+    s = await step('Tab to the table', () => rig.key(...Array(7).fill('Tab')));
     // Down the table a row at a time, each cell said with its column's header, to the milli row.
     const seen = [];
     for (let i = 0; i < 30 && !s.said.some((u) => /^milli\b/.test(u.text)); i++) {
@@ -234,5 +237,48 @@ describe('what Orca says on the page', () => {
     // Units squared and cubed keep their characters ("1 dm superscript 3 = 1 L"); powers of ten do not.
     check(!seen.some((t) => /(\d|\)) superscript/.test(t)), `the table: no raised digits read (${JSON.stringify(seen)})`, s);
     check.done();
+  });
+});
+
+// The Spanish page, heard as a Spanish-speaking student hears it: Orca's voice set to Spanish in
+// its preferences (Orca 43 reads the page's language but speaks with the voice it is set to).
+describe('what Orca says on the Spanish page', () => {
+  let rig = null;
+  let failed = false;
+  before(async () => { rig = await startRig({ page: PAGE, random: RANDOM, query: '?lang=es', voice: 'es' }); });
+  after(async () => { await rig?.stop(failed); });
+  const step = async (what, act) => {
+    const s = await rig.step(act);
+    console.log(`${what}\n  said:  ${JSON.stringify(s.said.map((u) => u.text))}\n  heard: ${JSON.stringify(s.heard)}` +
+      `\n  voice: ${JSON.stringify(rig.voice())}`);
+    return s;
+  };
+  const problems = [];
+  const check = (ok, what, s) => {
+    if (!ok) problems.push(`${what}\n    said:  ${JSON.stringify(s.said.map((u) => u.text))}\n    heard: ${JSON.stringify(s.heard)}`);
+  };
+
+  test('the milli row and the converter\'s result, in Spanish words with a Spanish voice', async () => {
+    let s = await step('Tab to the first tab, the open one', () => rig.key('Tab'));
+    // Past the other tabs, Download and the language control to the table's scrolling region.
+    s = await step('Tab to the table', () => rig.key(...Array(7).fill('Tab')));
+    for (let i = 0; i < 30 && !s.said.some((u) => /^mili\b/.test(u.text)); i++) s = await step('Down', () => rig.key('Down'));
+    check(s.said.some((u) => /^(Factor column header )?10 elevado a menos 3\.?$/.test(u.text)), 'the milli row: "10 elevado a menos 3"', s);
+    check(s.heard.some((t) => t.includes('10 elevado a menos 3')), 'the milli row heard in words', s);
+    check(s.heard.some((t) => t.includes('milésima')), 'the milli row\'s word heard', s);
+
+    s = await step('Shift+Tab back to the first tab', () => rig.key(...Array(7).fill('shift+Tab')));
+    s = await step('Tab to the converter tab, Enter', () => rig.key('Tab', 'Return'));
+    s = await step('Tab to the value box', () => rig.key(...Array(6).fill('Tab')));
+    const FINAL = '2,5 por 10 elevado a 12 km es igual a 2,5 por 10 elevado a 18 mm';
+    s = await step('type "2,5e12"', () => rig.type('2,5e12', 110));
+    check(announced(s).at(-1) === FINAL, `the last thing said is "${FINAL}"`, s);
+    check(s.heard.some((t) => t.includes('10 elevado a 12 km es igual a')), 'the result heard in Spanish words', s);
+    const voice = rig.voice();
+    check(voice?.language === 'es', `the synthesizer speaks Spanish (${JSON.stringify(voice)})`, s);
+    if (problems.length) {
+      failed = true;
+      assert.fail(`${problems.length} problems:\n${problems.join('\n')}`);
+    }
   });
 });
