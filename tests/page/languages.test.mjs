@@ -210,8 +210,17 @@ inBrowsers('languages', (ctx) => {
       const problem = await page.$eval('#prQ', (e) => e.innerHTML);
 
       for (const lang of ['es', 'fr', 'de', 'en']) {
-        await page.click('#lgBtn');
-        await page.click(`#lgMenu [lang="${lang}"]`);
+        if (lang === 'fr') {
+          // By keyboard, from the language control, where the last switch left the focus: Enter
+          // opens the menu, Tab goes through English and Español to Français.
+          await page.keyboard.press('Enter');
+          for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+          assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Français');
+          await page.keyboard.press('Enter');
+        } else {
+          await page.click('#lgBtn');
+          await page.click(`#lgMenu [lang="${lang}"]`);
+        }
         const got = await page.evaluate(() => ({
           lang: document.documentElement.lang, url: location.search + location.hash, focus: document.activeElement.id,
           menu: document.querySelector('#lgMenu').hidden, open: document.querySelector('.pane:not([hidden])').id,
@@ -264,15 +273,22 @@ const COLLECT = `() => {
   if (window.__prints?.length) out.push(window.__prints.at(-1).textContent);
   return out;
 }`;
-const walkTexts = async (page) => {
+// With `found`, axe-core's audit at the states that hold the most text: its findings go there.
+const walkTexts = async (page, found) => {
   const seen = [];
   const take = async () => seen.push(...await page.evaluate(`(${COLLECT})()`));
+  const audited = async (where) => {
+    if (!found) return;
+    const v = await audit(page);
+    if (v.length) found[where] = v;
+  };
   await page.evaluate(() => {
     window.__said = [];
     new MutationObserver(() => window.__said.push(document.querySelector('#say').textContent))
       .observe(document.querySelector('#say'), { childList: true, subtree: true, characterData: true });
   });
   await take();
+  await audited('the table');
   await page.click('.tab[data-tab="convert"]');
   for (const [value, power, to] of [['abc', '1', null], ['2.5', '3', null], ['2.5', '2', null], ['2.5', '1', 'k']]) {
     await pasteInto(page, '#cV', value);
@@ -289,6 +305,7 @@ const walkTexts = async (page) => {
   }
   await pasteInto(page, '#prA', '2500000');
   await page.click('#prChk');
+  await audited('practice');
   await recordPrints(page);
   for (const number of ['7', 'abc']) {
     await pasteInto(page, '#prSh', number);
@@ -301,6 +318,7 @@ const walkTexts = async (page) => {
   await page.click('.qfb .btn');
   await answerQuestions(page, 11, '.qo:nth-child(2)');
   await take();
+  await audited('the review');
   await page.click('#qRetry');
   await page.click('.qo');
   await take();
@@ -331,7 +349,7 @@ const SHARED = {
 const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch' };
 
 inBrowsers('languages: every text', (ctx) => {
-  pageTest(ctx, 'no English left in another language\'s page, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },
+  pageTest(ctx, 'no English left in another language\'s page, axe finds nothing, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },
     async ({ page }) => {
       // Each fixed text of a language names elements of the page, one text for each.
       const fit = await page.evaluate(() => Object.entries(TEXTS.es.page).map(([k, v]) =>
@@ -343,8 +361,10 @@ inBrowsers('languages: every text', (ctx) => {
         const p = await ctx.open({ hash: `?lang=${lang}`, random: PRACTICE_THEN_LAST });
         try {
           const allowed = new Set([...SHARED.all, ...SHARED[lang]]);
-          const found = [...words(await walkTexts(p.page))].filter((w) => english.has(w) && !allowed.has(w));
+          const findings = {};
+          const found = [...words(await walkTexts(p.page, findings))].filter((w) => english.has(w) && !allowed.has(w));
           if (found.length) left[lang] = found;
+          assert.deepEqual(findings, {}, `${lang}: axe-core`);
           assert.deepEqual(await p.collectProblems(), []);
         } finally {
           await p.close(true);
