@@ -32,7 +32,8 @@ writeFileSync(join(dir, 'page.html'), html);
 // The same document with its two scripts removed: what parsing and layout alone cost.
 writeFileSync(join(dir, 'bare.html'), html.replace(/<script>[\s\S]*?<\/script>\n?/g, ''));
 
-const rows = [{ name: 'page size', engine: '-', value: statSync(PAGE).size, unit: 'bytes' }];
+const size = statSync(PAGE).size;
+const rows = [{ name: 'page size', engine: '-', value: size, unit: 'bytes', target: '≤ 98,304 (96 KiB)', met: size <= 98304 }];
 
 // Time from navigation start until MP is published (the page) or until the document is parsed
 // (the script-free copy; the page publishes MP just before that point).
@@ -123,6 +124,14 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
     }
     const ratio = median(pageT) / median(bareT);
     rows.push({ name: 'start-up, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
+    // The same in another language (German), which start-up writes in place of the English.
+    const langT = [], bare2T = [];
+    for (let i = 0; i < RUNS; i++) {
+      bare2T.push(await startupMs(browser, bareUrl));
+      langT.push(await startupMs(browser, `${pageUrl}?lang=de`));
+    }
+    const langRatio = median(langT) / median(bare2T);
+    rows.push({ name: 'start-up in German, page ÷ script-free document', engine, value: +langRatio.toFixed(2), unit: '×', target: '≤ 1.5', met: langRatio <= 1.5 });
 
     const page = await browser.newPage();
     await page.goto(pageUrl + '#quiz', { waitUntil: 'load' });
@@ -138,6 +147,16 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
     const wrongMs = median(quiz.map((q) => q.wrong)), endMs = median(quiz.map((q) => q.end));
     rows.push({ name: 'a wrong answer', engine, value: +wrongMs.toFixed(4), unit: 'ms' });
     rows.push({ name: 'end screen with twelve missed', engine, value: +endMs.toFixed(4), unit: 'ms', target: '< 2', met: endMs < 2 });
+    // A switch of language from the menu, in turn to Spanish, French, German and English, on the
+    // end screen of that quiz (twelve reviewed), with a practice problem checked and the
+    // converter's steps: every text written anew, and the layout that drawing it needs.
+    const switches = [];
+    for (let k = 0; k < 5; k++) {
+      switches.push(await perEvent(page, `document.querySelectorAll('#lgMenu button')[(i + 1) % 4].click();
+        document.documentElement.getBoundingClientRect();`, 100));
+    }
+    const switchMs = median(switches);
+    rows.push({ name: 'a switch of language', engine, value: +switchMs.toFixed(3), unit: 'ms', target: '< 20', met: switchMs < 20 });
     await page.close();
 
     if (engine === 'chromium') {

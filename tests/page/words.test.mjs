@@ -48,7 +48,11 @@ test('every language gives every text the English gives, in the same form', () =
   }
 });
 
-test('prefix and unit names are the ones CLDR gives for the language', () => {
+test('prefix and unit names and the decimal mark are the ones CLDR gives for the language', () => {
+  for (const lang of ['en', ...OTHERS]) {
+    const mark = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal').value;
+    assert.equal(TEXTS[lang].decimal, mark, `${lang}: the decimal mark`);
+  }
   const UNITS = { m: 'length-meter', g: 'mass-gram', L: 'volume-liter', mol: 'concentr-mole', s: 'duration-second',
     J: 'energy-joule', Pa: 'pressure-pascal', Hz: 'frequency-hertz', W: 'power-watt' };
   for (const lang of OTHERS) {
