@@ -6,7 +6,8 @@
 // quiz answered with the first option each time, with its review of the missed questions, whole
 // at both widths; docs/<tab>-handout.png: the first printed page of the table and ladder sections
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
-// number 4821 (problems, key) on A4; all printed as Chromium prints them to PDF and drawn by
+// number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png and
+// docs/table-de-handout.png: the page in Spanish, French and German; all printed as Chromium prints them to PDF and drawn by
 // poppler's pdftoppm. With --check it draws them into a temporary folder instead and fails
 // unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
@@ -73,7 +74,7 @@ const browser = await puppeteer.launch({
     // every run (without these, a card's rounded corner now and then came out a shade different).
     '--disable-partial-raster', '--disable-gpu-rasterization'],
 });
-const open = async (tab, width, height, dark = false) => {
+const open = async (tab, width, height, dark = false, query = '') => {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   if (dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
@@ -81,7 +82,7 @@ const open = async (tab, width, height, dark = false) => {
     let i = 0;
     Math.random = () => seq[i++ % seq.length];
   }, DRAWS);
-  await page.goto(`${URL}#${tab}`, { waitUntil: 'load' });
+  await page.goto(`${URL}${query}#${tab}`, { waitUntil: 'load' });
   return page;
 };
 const drawn = [];
@@ -160,6 +161,20 @@ try {
     await page.click('#prWs');
     await page.evaluate(() => document.body.append(window.kept));
     await printed(page, 'worksheet', 1, 2);
+    await page.close();
+  }
+  // Other languages: the converter in Spanish on a phone, a French quiz question, the German table
+  // on paper.
+  for (const [tab, width, height, lang] of [['convert', ...WIDTHS[1], 'es'], ['quiz', ...WIDTHS[0], 'fr']]) {
+    const page = await open(tab, width, height, false, `?lang=${lang}`);
+    const file = join(OUT, `${tab}-${lang}-${width}.png`);
+    await page.screenshot({ path: file });
+    wrote(file);
+    await page.close();
+  }
+  {
+    const page = await open('table', ...WIDTHS[0], false, '?lang=de');
+    await printed(page, 'table-de-handout', 1, 1);
     await page.close();
   }
   if (CHECK) {
