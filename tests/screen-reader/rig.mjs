@@ -166,11 +166,11 @@ const hooks = (random) => `<script>
 })();
 </script>`;
 
-// Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random,
-// and `query` after its address ("?lang=es"); `voice`, the language of Orca's voice as its
-// preferences set it ("es"; by default the desktop's). Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
+// Starts everything and opens `page` (the page's text) with `random` as the draws of Math.random;
+// `voice`, the language of Orca's voice as its preferences set it ("es"; by default the desktop's).
+// Returns when Orca follows the loaded page. stop(keep) ends it all; the logs are kept (the folder
 // is printed) when `keep` is true or SR_KEEP is set.
-export async function startRig({ page, random, query = '', voice = '' }) {
+export async function startRig({ page, random, voice = '' }) {
   const dir = mkdtempSync(join(tmpdir(), 'mp-screen-reader-'));
   const home = join(dir, 'home'), run = join(dir, 'run'), config = join(dir, 'config');
   const sdConf = join(config, 'speech-dispatcher'), sdLog = join(dir, 'speech-dispatcher'), profile = join(dir, 'firefox');
@@ -254,12 +254,17 @@ export async function startRig({ page, random, query = '', voice = '' }) {
     start('speech-dispatcher', ['--run-single', '--timeout', '0', '--log-level', '5', '--log-dir', sdLog, '--config-dir', sdConf]);
     await wait('speech-dispatcher', () => readdirSync(run, { recursive: true }).some((f) => String(f).endsWith('speechd.sock')));
 
-    const said = orcaLog(join(dir, 'orca.log'));
     const heard = speechDispatcherLog(join(sdLog, 'speech-dispatcher.log'));
     const voices = voiceLog(join(sdLog, 'speech-dispatcher.log'));
-    // The system's Python, which has Orca's modules (another one may come first on the PATH).
-    start('/usr/bin/python3', [join(HERE, 'orca-live.py'), said.file, voice]);
-    await wait('Orca to start speaking', () => said.read().length > 0);
+    // Orca, from the system's Python, which has Orca's modules (another one may come first on the
+    // PATH), each run with a log of its own.
+    let said = null, orca = null;
+    const startOrca = async (language) => {
+      said = orcaLog(join(dir, `orca-${children.length}.log`));
+      orca = start('/usr/bin/python3', [join(HERE, 'orca-live.py'), said.file, language]);
+      await wait('Orca to start speaking', () => said.read().length > 0);
+    };
+    await startOrca(voice);
 
     const pageDir = join(dir, 'page');
     mkdirSync(pageDir);
@@ -270,7 +275,7 @@ export async function startRig({ page, random, query = '', voice = '' }) {
     env.GNOME_ACCESSIBILITY = '1';
     env.MOZ_CRASHREPORTER_DISABLE = '1';
     start('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, '--width', String(width),
-      '--height', String(height), pathToFileURL(join(pageDir, 'index.html')).href + query]);
+      '--height', String(height), pathToFileURL(join(pageDir, 'index.html')).href]);
 
     const xdo = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
     const window = await wait('Firefox to open its window', () => {
@@ -317,19 +322,32 @@ export async function startRig({ page, random, query = '', voice = '' }) {
         const at = await rig.checkpoint();
         return { said: said.read().slice(from.said, at.said), heard: heard.read().slice(from.heard, at.heard) };
       },
+      // Orca started again with its voice speaking `language`, as after a change in its
+      // preferences; returns once it follows the page.
+      async voiceTo(language) {
+        children.splice(children.indexOf(orca), 1);
+        orca.kill('SIGTERM');
+        await until('Orca to end', () => orca.exitCode !== null || orca.signalCode !== null);
+        await startOrca(language);
+        await following();
+      },
       stop,
     };
-    // Ready once Orca follows the loaded page: a first checkpoint has been heard. A pointer move
-    // before the page has loaded goes unnoticed, so until then it is made again every few seconds.
-    const from = rig.mark(), tried = [];
-    let again = 0;
-    await wait('Orca to say a first checkpoint from the loaded page', () => {
-      if (Date.now() >= again) {
-        tried.push(move());
-        again = Date.now() + 5_000;
-      }
-      return tried.some((text) => found(text, from));
-    });
+    // Orca follows the loaded page once a checkpoint has been heard. A pointer move before the page
+    // has loaded, or before Orca has found it, goes unnoticed, so until then it is made again every
+    // few seconds.
+    const following = () => {
+      const from = rig.mark(), tried = [];
+      let again = 0;
+      return wait('Orca to say a first checkpoint from the loaded page', () => {
+        if (Date.now() >= again) {
+          tried.push(move());
+          again = Date.now() + 5_000;
+        }
+        return tried.some((text) => found(text, from));
+      });
+    };
+    await following();
     return rig;
   } catch (e) {
     await stop(true);

@@ -10,8 +10,9 @@
 //    of the missed questions as a list, its powers in words;
 // 3. the converter says only its result line or its error, once per change, and after fast typing
 //    the last thing said is the result for the final text;
-// 4. the open section is said when focus lands on its tab and when a tab is activated.
-// The four scenarios share one session, in this order. SR_PAGE=<file> runs them on another copy of
+// 4. the open section is said when focus lands on its tab and when a tab is activated;
+// 5. in Spanish, with Orca's voice set to Spanish, the table and the converter in Spanish words.
+// The five scenarios share one session, in this order. SR_PAGE=<file> runs them on another copy of
 // the page (as on the page before these announcements were made).
 import { describe, before, after, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -238,47 +239,40 @@ describe('what Orca says on the page', () => {
     check(!seen.some((t) => /(\d|\)) superscript/.test(t)), `the table: no raised digits read (${JSON.stringify(seen)})`, s);
     check.done();
   });
-});
 
-// The Spanish page, heard as a Spanish-speaking student hears it: Orca's voice set to Spanish in
-// its preferences (Orca 43 reads the page's language but speaks with the voice it is set to).
-describe('what Orca says on the Spanish page', () => {
-  let rig = null;
-  let failed = false;
-  before(async () => { rig = await startRig({ page: PAGE, random: RANDOM, query: '?lang=es', voice: 'es' }); });
-  after(async () => { await rig?.stop(failed); });
-  const step = async (what, act) => {
-    const s = await rig.step(act);
-    console.log(`${what}\n  said:  ${JSON.stringify(s.said.map((u) => u.text))}\n  heard: ${JSON.stringify(s.heard)}` +
-      `\n  voice: ${JSON.stringify(rig.voice())}`);
-    return s;
-  };
-  const problems = [];
-  const check = (ok, what, s) => {
-    if (!ok) problems.push(`${what}\n    said:  ${JSON.stringify(s.said.map((u) => u.text))}\n    heard: ${JSON.stringify(s.heard)}`);
-  };
-
-  test('the milli row and the converter\'s result, in Spanish words with a Spanish voice', async () => {
-    let s = await step('Tab to the first tab, the open one', () => rig.key('Tab'));
-    // Past the other tabs, Download and the language control to the table's scrolling region.
-    s = await step('Tab to the table', () => rig.key(...Array(7).fill('Tab')));
+  // The Spanish page, as a Spanish-speaking student hears it: Orca's voice set to Spanish in its
+  // preferences (Orca 43 finds the page's language but speaks with the voice it is set to), the
+  // page switched to Spanish with its language menu, by keyboard.
+  test('in Spanish: the language menu, the milli row and the converter\'s result, in Spanish words with a Spanish voice', async () => {
+    const check = checker();
+    await rig.voiceTo('es');
+    // From the table: back to the language control, its menu opened, Tab past English to Español.
+    let s = await step('Shift+Tab to the language control', () => rig.key('shift+Tab'));
+    check.at(s, 'Language: English collapsed push button');
+    s = await step('Enter, Tab, Tab, Enter: Español', () => rig.key('Return', 'Tab', 'Tab', 'Return'));
+    check.announces(s, ['Español'], 'the language chosen');
+    s = await step('Tab to the table', () => rig.key('Tab'));
     for (let i = 0; i < 30 && !s.said.some((u) => /^mili\b/.test(u.text)); i++) s = await step('Down', () => rig.key('Down'));
     check(s.said.some((u) => /^(Factor column header )?10 elevado a menos 3\.?$/.test(u.text)), 'the milli row: "10 elevado a menos 3"', s);
-    check(s.heard.some((t) => t.includes('10 elevado a menos 3')), 'the milli row heard in words', s);
-    check(s.heard.some((t) => t.includes('milésima')), 'the milli row\'s word heard', s);
+    check.hears(s, '10 elevado a menos 3', 'the milli row');
+    check.hears(s, 'milésima', 'the milli row\'s word');
 
-    s = await step('Shift+Tab back to the first tab', () => rig.key(...Array(7).fill('shift+Tab')));
-    s = await step('Tab to the converter tab, Enter', () => rig.key('Tab', 'Return'));
+    // Back past the language control, Download and the tabs from Quiz to Conversor.
+    s = await step('Shift+Tab to the Conversor tab', () => rig.key(...Array(6).fill('shift+Tab')));
+    check.at(s, 'Conversor push button');
+    s = await step('Enter on it', () => rig.key('Return'));
+    check.announces(s, ['Conversor de prefijos'], 'activating the Conversor tab');
     s = await step('Tab to the value box', () => rig.key(...Array(6).fill('Tab')));
-    const FINAL = '2,5 por 10 elevado a 12 km es igual a 2,5 por 10 elevado a 18 mm';
+    check.at(s, 'Valor entry 2,5');
+    // In cubic metres, as the English scenario left the power list.
+    const FINAL = '2,5 por 10 elevado a 12 km elevado a 3 es igual a 2,5 por 10 elevado a 30 mm elevado a 3';
     s = await step('type "2,5e12"', () => rig.type('2,5e12', 110));
     check(announced(s).at(-1) === FINAL, `the last thing said is "${FINAL}"`, s);
-    check(s.heard.some((t) => t.includes('10 elevado a 12 km es igual a')), 'the result heard in Spanish words', s);
+    check.hears(s, '10 elevado a 12 km elevado a 3 es igual a', 'the result');
     const voice = rig.voice();
     check(voice?.language === 'es', `the synthesizer speaks Spanish (${JSON.stringify(voice)})`, s);
-    if (problems.length) {
-      failed = true;
-      assert.fail(`${problems.length} problems:\n${problems.join('\n')}`);
-    }
+    console.log(`speech-dispatcher's voice for the synthesizer: ${JSON.stringify(voice)}`);
+    check.done();
   });
 });
+
