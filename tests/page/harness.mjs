@@ -158,7 +158,8 @@ export async function openPage(ctx, { hash = '', random, languages, viewport, ht
   const want = viewport ?? DEFAULT_VIEWPORT;
   if (!sameViewport(page.viewport(), want)) await page.setViewport(want);
   if (dark && ctx.engine === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-  await page.goto(base + hash, { waitUntil: 'load' });
+  // MP_PAGE_QUERY (say "?lang=en") opens every page with that query, unless a test names its own.
+  await page.goto(base + (hash.startsWith('?') ? '' : process.env.MP_PAGE_QUERY ?? '') + hash, { waitUntil: 'load' });
 
   const collectProblems = async () => (webkit ? webkitProblems(page, base) : problems);
   // Hands the tab to the next test, as a new tab would be but for its size, which the next test

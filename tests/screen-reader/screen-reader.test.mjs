@@ -252,6 +252,9 @@ describe('what Orca says on the page', () => {
     s = await step('Enter, Tab, Tab, Enter: Español', () => rig.key('Return', 'Tab', 'Tab', 'Return'));
     check.announces(s, ['Español'], 'the language chosen');
     s = await step('Tab to the table', () => rig.key('Tab'));
+    // Down the table to the row before milli at once (the English scenario reads it row by row),
+    // then a row at a time.
+    s = await step('Down ×16', () => rig.key(...Array(16).fill('Down')));
     for (let i = 0; i < 30 && !s.said.some((u) => /^mili\b/.test(u.text)); i++) s = await step('Down', () => rig.key('Down'));
     check(s.said.some((u) => /^(Factor column header )?10 elevado a menos 3\.?$/.test(u.text)), 'the milli row: "10 elevado a menos 3"', s);
     check.hears(s, '10 elevado a menos 3', 'the milli row');
