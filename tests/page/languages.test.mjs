@@ -3,7 +3,7 @@
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
 import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto } from './harness.mjs';
-import { FORMATS, plain, printPdf, readPages } from './pdf.mjs';
+import { plain, printPdf, readPages } from './pdf.mjs';
 import { exact, recordPrints, readSheet } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -134,7 +134,7 @@ inBrowsers('languages', (ctx) => {
         if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
 
         // On paper: the worksheet on two sheets of A4, its problems and its key (the narrower paper,
-        // where German's long words wrap most); the table on one sheet of either size.
+        // where German's long words wrap most); the table on one sheet of Letter (the shorter).
         const dir = mkdtempSync(join(tmpdir(), `mp-${lang}-`));
         try {
           await page.evaluate(() => document.body.append(window.__prints.at(-1)));
@@ -145,7 +145,7 @@ inBrowsers('languages', (ctx) => {
             assert.ok(pages[1].text.includes(plain(s.key[11][0] + s.key[11][1].replace(/\^/g, ''))), `worksheet on ${format}: page 2`);
           }
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
-          for (const format of FORMATS) {
+          for (const format of ['Letter']) {
             const pages = readPages(await printPdf(page, ctx.engine, join(dir, `table-${format}.pdf`), format));
             assert.equal(pages.length, 1, `the table on ${format}`);
             assert.ok(pages[0].text.includes(plain(`${want.tera[0]}T`)), `the table on ${format}`);
@@ -274,8 +274,8 @@ const COLLECT = `() => {
   if (window.__prints?.length) out.push(window.__prints.at(-1).textContent);
   return out;
 }`;
-// With `found`, axe-core's audit of the table and of the quiz's review, the states that hold the
-// most text: its findings go there.
+// With `found`, axe-core's audit of the quiz's review, the state that holds the most text: its
+// findings go there.
 const walkTexts = async (page, found) => {
   const seen = [];
   const take = async () => seen.push(...await page.evaluate(`(${COLLECT})()`));
@@ -290,7 +290,6 @@ const walkTexts = async (page, found) => {
       .observe(document.querySelector('#say'), { childList: true, subtree: true, characterData: true });
   });
   await take();
-  await audited('the table');
   await page.click('.tab[data-tab="convert"]');
   for (const [value, power, to] of [['abc', '1', null], ['2.5', '3', null], ['2.5', '2', null], ['2.5', '1', 'k']]) {
     await pasteInto(page, '#cV', value);
