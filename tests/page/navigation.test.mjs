@@ -121,7 +121,7 @@ inBrowsers('page frame', (ctx) => {
     // After Download, the language control: the language shown, and a menu of every language in
     // its own name, each marked with its language.
     assert.deepEqual(doc.lg, ['dl', '<button class="btn" id="lgBtn" aria-expanded="false" aria-controls="lgMenu" '
-      + 'aria-label="Language: English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
+      + 'aria-label="Language, English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
       '<button lang="en" aria-current="true">English</button>', '<button lang="es">Español</button>',
       '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>

@@ -248,9 +248,12 @@ describe('what Orca says on the page', () => {
     await rig.voiceTo('es');
     // From the table: back to the language control, its menu opened, Tab past English to Español.
     let s = await step('Shift+Tab to the language control', () => rig.key('shift+Tab'));
-    check.at(s, 'Language: English collapsed push button');
+    check.at(s, 'Language, English collapsed push button');
     s = await step('Enter, Tab, Tab, Enter: Español', () => rig.key('Return', 'Tab', 'Tab', 'Return'));
-    check.announces(s, ['Español'], 'the language chosen');
+    // The page says the language a moment later, after the switch (see the page's language menu):
+    // on a busy machine that can come after this step's checkpoint, so the next one is waited for.
+    const after = await step('(the language said)', () => {});
+    check(announced(s).concat(announced(after)).join() === 'Español', 'the language chosen: announced "Español"', after);
     s = await step('Tab to the table', () => rig.key('Tab'));
     // Down the table to the row before milli at once (the English scenario reads it row by row),
     // then a row at a time.
