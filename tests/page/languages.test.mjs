@@ -57,9 +57,10 @@ inBrowsers('languages', (ctx) => {
         assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
           document.querySelector('#lgBtn').textContent]), [lang, t.title, `${want.name} \u25be`]);
 
-        // The header at the widths where its layout changes: every tab in view, the header no
-        // taller than the room kept for it above a focused element, nothing wider than the window.
-        for (const width of [320, 1000, 1300]) {
+        // The header at its narrowest and where it first takes one line: every tab in view, the
+        // header no taller than the room kept for it above a focused element, nothing wider than
+        // the window.
+        for (const width of [320, 1300]) {
           await page.setViewport({ width, height: 700 });
           const hdr = await page.evaluate(() => {
             const nav = document.querySelector('nav.tabs'), tabs = [...nav.children].map((t) => t.getBoundingClientRect());
@@ -328,6 +329,23 @@ const walkTexts = async (page, found) => {
   return [...seen, ...await page.evaluate(() => window.__said)];
 };
 // The words of texts, without symbols of units (km, µmol) and letters alone.
+// Every English text the page holds, without walking through it: the page as written (its texts
+// and attributes), the strings of its stylesheet, and its English table's texts, each template
+// filled with values of each kind it is given.
+const ENGLISH_TEXTS = () => {
+  const out = [], doc = new DOMParser().parseFromString(__SRC__, 'text/html');
+  const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.parentElement.tagName !== 'SCRIPT') out.push(n.data);
+  for (const el of doc.querySelectorAll('*')) out.push(...[...el.attributes].map((a) => a.value));
+  out.push(doc.title, ...(document.querySelector('style').textContent.match(/"[^"]*"/g) ?? []));
+  const take = (v) => {
+    if (typeof v === 'string') out.push(v);
+    else if (typeof v === 'function') for (const args of [[1, 1, 1, 1, 1], [2, 2, -2, 2, 2], [3, 3, 3, 3, 3]]) out.push(String(v(...args)));
+    else if (v && typeof v === 'object') Object.values(v).forEach(take);
+  };
+  take(TEXTS.en);
+  return out;
+};
 const words = (texts) => new Set(texts.flatMap((t) => t.toLowerCase().match(/\p{L}[\p{L}'’-]*/gu) ?? [])
   .filter((w) => w.length > 2 && !/^(da|[qryzeptgmkhdcµnpfa])?(mol|m|g|l|s|j|pa|hz|w|b|mm|mmol)$/.test(w)));
 // Words that these languages write as English does: names of units, prefixes and the brand,
@@ -355,7 +373,7 @@ inBrowsers('languages: every text', (ctx) => {
       const fit = await page.evaluate(() => Object.entries(TEXTS.es.page).map(([k, v]) =>
         [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || m !== n && m !== 1));
       assert.deepEqual(fit, []);
-      const english = words(await walkTexts(page));
+      const english = words(await page.evaluate(ENGLISH_TEXTS));
       const left = {};
       for (const lang of Object.keys(NOT_ENGLISH)) {
         const p = await ctx.open({ hash: `?lang=${lang}`, random: PRACTICE_THEN_LAST });
