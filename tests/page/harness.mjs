@@ -113,8 +113,9 @@ const webkitProblems = (page, base) => page.evaluate((b) => [
 //             outside Chromium, whose ctx.browser stays the light one
 //   ownBrowser: a browser of its own, closed afterwards, for a test that changes more of the
 //             browser than its document (a download leaves a bar in every MiniBrowser window)
-// Returns { page, browser, url, dir, problems, collectProblems, close }: problems is filled as
-// they happen (Chromium, Firefox); collectProblems() gives the full list in every engine.
+// Returns { page, browser, url (the page's address, with its query), dir, problems, collectProblems,
+// close }: problems is filled as they happen (Chromium, Firefox); collectProblems() gives the full
+// list in every engine.
 export async function openPage(ctx, { hash = '', random, languages, viewport, html, ownBrowser = false, dark = false } = {}) {
   const state = engine(ctx.engine, dark);
   const shared = await state.browser;
@@ -159,7 +160,9 @@ export async function openPage(ctx, { hash = '', random, languages, viewport, ht
   if (!sameViewport(page.viewport(), want)) await page.setViewport(want);
   if (dark && ctx.engine === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   // MP_PAGE_QUERY (say "?lang=en") opens every page with that query, unless a test names its own.
-  await page.goto(base + (hash.startsWith('?') ? '' : process.env.MP_PAGE_QUERY ?? '') + hash, { waitUntil: 'load' });
+  const query = hash.startsWith('?') ? hash.split('#')[0] : process.env.MP_PAGE_QUERY ?? '';
+  const url = base + query;
+  await page.goto(url + hash.slice(hash.startsWith('?') ? query.length : 0), { waitUntil: 'load' });
 
   const collectProblems = async () => (webkit ? webkitProblems(page, base) : problems);
   // Hands the tab to the next test, as a new tab would be but for its size, which the next test
@@ -184,7 +187,7 @@ export async function openPage(ctx, { hash = '', random, languages, viewport, ht
       rmSync(dir, { recursive: true, force: true });
     }
   };
-  return { page, browser, url: base, dir, problems, collectProblems, close };
+  return { page, browser, url, dir, problems, collectProblems, close };
 }
 
 const sameViewport = (a, b) => {
