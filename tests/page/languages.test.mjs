@@ -2,7 +2,7 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
 import { exact, recordPrints, readSheet } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
@@ -39,9 +39,6 @@ const textsOf = (page, lang) => page.evaluate((l) => {
   return { right: t.right, missed: t.missed, yours: t.yours, title: t.page.title, retry: t.retry(12), score: t.score(0, 12),
     progress: t.progress(6, 12, 3), wrong: t.wrong };
 }, lang);
-// Markup as drawn: without the words for screen readers.
-const drawnHtml = (page, sel) => page.$eval(sel, (e) => e.innerHTML
-  .replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">[^<]*<\/span>/g, '$1'));
 const rowOf = (page, sym) => page.evaluate((s) => {
   const row = [...document.querySelectorAll('#pT tr')].find((r) => r.querySelector('.sym')?.textContent === s);
   const c = row.cloneNode(true);
@@ -83,7 +80,7 @@ inBrowsers('languages', (ctx) => {
         await page.click('.tab[data-tab="convert"]');
         for (const value of ['2,5e12', '2.5e12']) {
           await pasteInto(page, '#cV', value);
-          assert.equal(await drawnHtml(page, '#cOut .res'), '2,5 × 10<sup>12</sup> km = 2,5 × 10<sup>18</sup> mm', value);
+          assert.equal(drawn(await page.$eval('#cOut .res', (e) => e.innerHTML)), '2,5 × 10<sup>12</sup> km = 2,5 × 10<sup>18</sup> mm', value);
         }
         assert.match(await page.$eval('#say', (e) => e.textContent), new RegExp(`^2,5 .*km ${want.equals} 2,5 `));
         // No thousands separator: "2 500" and "2,500.5" are not numbers.
@@ -139,18 +136,14 @@ inBrowsers('languages', (ctx) => {
         const dir = mkdtempSync(join(tmpdir(), `mp-${lang}-`));
         try {
           await page.evaluate(() => document.body.append(window.__prints.at(-1)));
-          for (const format of ['A4']) {
-            const pages = readPages(await printPdf(page, ctx.engine, join(dir, `ws-${format}.pdf`), format));
-            assert.equal(pages.length, 2, `worksheet on ${format}`);
-            assert.ok(pages[0].text.includes(plain(s.problems[11][0] + s.problems[11][1])), `worksheet on ${format}: page 1`);
-            assert.ok(pages[1].text.includes(plain(s.key[11][0] + s.key[11][1].replace(/\^/g, ''))), `worksheet on ${format}: page 2`);
-          }
+          const sheet = readPages(await printPdf(page, ctx.engine, join(dir, 'worksheet.pdf'), 'A4'));
+          assert.equal(sheet.length, 2, 'the worksheet on two sheets');
+          assert.ok(sheet[0].text.includes(plain(s.problems[11][0] + s.problems[11][1])), 'the worksheet\'s page 1');
+          assert.ok(sheet[1].text.includes(plain(s.key[11][0] + s.key[11][1].replace(/\^/g, ''))), 'the worksheet\'s page 2');
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
-          for (const format of ['Letter']) {
-            const pages = readPages(await printPdf(page, ctx.engine, join(dir, `table-${format}.pdf`), format));
-            assert.equal(pages.length, 1, `the table on ${format}`);
-            assert.ok(pages[0].text.includes(plain(`${want.tera[0]}T`)), `the table on ${format}`);
-          }
+          const table = readPages(await printPdf(page, ctx.engine, join(dir, 'table.pdf'), 'Letter'));
+          assert.equal(table.length, 1, 'the table on one sheet');
+          assert.ok(table[0].text.includes(plain(`${want.tera[0]}T`)), 'the table printed');
         } finally {
           rmSync(dir, { recursive: true, force: true });
         }
