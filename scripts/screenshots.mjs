@@ -7,9 +7,9 @@
 // at both widths; docs/<tab>-handout.png: the first printed page of the table and ladder sections
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
 // number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png and
-// docs/table-de-handout.png: the page in Spanish, French and German; all printed as Chromium prints them to PDF and drawn by
-// poppler's pdftoppm. With --check it draws them into a temporary folder instead and fails
-// unless each is byte for byte the committed one.
+// docs/table-de-handout.png: the page in Spanish, French and German; all printed as Chromium
+// prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them into a temporary
+// folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -151,7 +151,7 @@ inBrowsers('dark theme', (ctx) => {
           rings.push([what, Math.round(contrast(ring, around) * 100) / 100, width]);
         }
       };
-      // The header's tabs and Download, then the converter's controls.
+      // The header's tabs, Download and the language control, then the converter's controls.
       await walk(13);
       await page.evaluate(() => MP.open('quiz'));
       await page.evaluate(() => document.querySelector('.tab.on').focus());
