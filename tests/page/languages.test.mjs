@@ -2,9 +2,9 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
-import { exact, recordPrints, readSheet } from './sheet.mjs';
+import { EXP, SHEET_4821, unit, exact, recordPrints, readSheet } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,15 +18,6 @@ const LANGS = {
   fr: { name: 'Français', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], equals: 'égale' },
   de: { name: 'Deutsch', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], equals: 'gleich' },
 };
-const EXP = { G: 9, M: 6, k: 3, '': 0, d: -1, c: -2, m: -3, '\u00b5': -6, n: -9, p: -12 };
-// Sheet 4821's problems in English ("125 Ms to Gs"): every language prints the same twelve.
-const SHEET_4821 = [['125', 'Ms', 'Gs'], ['1.25', 'kL', 'ML'], ['6', 'pL', '\u00b5L'], ['72', 'nL', 'mL'],
-  ['350', '\u00b5g', 'pg'], ['72', '\u00b5g', 'kg'], ['72', 'cm', 'pm'], ['2.5', 'cs', 'ks'], ['2.5', 'GL', 'L'],
-  ['72', 'pL', 'dL'], ['125', 'ms', 'ns'], ['0.75', 'dL', 'mL']];
-const unitOf = (u) => {
-  const base = ['mol', 'm', 'g', 'L', 's', 'J'].find((b) => u.endsWith(b) && u.slice(0, -b.length) in EXP);
-  return [u.slice(0, -base.length), base];
-};
 // An exact decimal "75e-8" written as a reader of the language types it: "7,5e-7".
 const typed = (x, mark) => {
   const [c, e] = x.split('e');
@@ -39,12 +30,12 @@ const textsOf = (page, lang) => page.evaluate((l) => {
   return { right: t.right, missed: t.missed, yours: t.yours, title: t.page.title, retry: t.retry(12), score: t.score(0, 12),
     progress: t.progress(6, 12, 3), wrong: t.wrong };
 }, lang);
-const rowOf = (page, sym) => page.evaluate((s) => {
-  const row = [...document.querySelectorAll('#pT tr')].find((r) => r.querySelector('.sym')?.textContent === s);
-  const c = row.cloneNode(true);
-  for (const e of c.querySelectorAll('.sr')) e.remove();
-  return [...c.children].map((td) => td.textContent.trim());
-}, sym);
+// The table's rows as drawn, by their symbol: each a list of its six cells.
+const rows = async (page) => {
+  const [cells] = await drawnTexts(page, ['#pT td']);
+  return new Map(cells.map((_, i) => cells.slice(i, i + 6).map((c) => c.trim())).filter((_, i) => i % 6 === 0)
+    .map((row) => [row[1], row]));
+};
 
 inBrowsers('languages', (ctx) => {
   for (const [lang, want] of Object.entries(LANGS)) {
@@ -72,7 +63,7 @@ inBrowsers('languages', (ctx) => {
         await page.setViewport({ width: 800, height: 600 });
 
         // The table: names and words of the language, the decimal comma.
-        const milli = await rowOf(page, 'm'), tera = await rowOf(page, 'T');
+        const table = await rows(page), milli = table.get('m'), tera = table.get('T');
         assert.deepEqual([milli[0], milli[3], milli[4]], want.milli);
         assert.deepEqual([tera[0], tera[4]], want.tera);
 
@@ -94,8 +85,8 @@ inBrowsers('languages', (ctx) => {
         const q = await page.$eval('#prQ', (e) => e.innerHTML);
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
-        const [f] = unitOf(m[2]), [to] = unitOf(m[3]);
-        const answer = typed(exact(m[1].replace(',', '.'), EXP[f] - EXP[to]), ',');
+        const [f] = unit(m[2]), [to] = unit(m[3]);
+        const answer = typed(exact(m[1].replace(',', '.'), EXP.get(f) - EXP.get(to)), ',');
         assert.match(answer, /,/);
         await page.type('#prA', answer);
         await page.keyboard.press('Enter');
@@ -125,7 +116,7 @@ inBrowsers('languages', (ctx) => {
           const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
           assert.ok(k, line);
           assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', ','), from, toU], line);
-          assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP[unitOf(from)[0]] - EXP[unitOf(toU)[0]]), line);
+          assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP.get(unit(from)[0]) - EXP.get(unit(toU)[0])), line);
           assert.ok(s.problems[i][1].includes(`${v.replace('.', ',')} ${from}`), s.problems[i][1]);
         });
         assert.deepEqual([s.problems.length, s.key.length], [12, 12]);

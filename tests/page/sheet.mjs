@@ -1,5 +1,25 @@
 // The practice worksheet as a test reads it: print replaced by a recorder that keeps the worksheet
 // as it stood when printing started, its texts, and exact decimals to check its key against.
+import { assert } from './harness.mjs';
+
+// The practice pane's prefixes [symbol, exponent] and bases.
+export const COMMON = [['G', 9], ['M', 6], ['k', 3], ['', 0], ['d', -1], ['c', -2], ['m', -3], ['\u00b5', -6],
+  ['n', -9], ['p', -12]];
+export const BASES = ['m', 'g', 'L', 'mol', 's', 'J'];
+export const EXP = new Map(COMMON);
+
+// A unit as [prefix symbol, base]: the one split whose base is one of the six and whose prefix is
+// one of the ten.
+export const unit = (u) => {
+  const splits = BASES.filter((b) => u.endsWith(b) && EXP.has(u.slice(0, -b.length)));
+  assert.equal(splits.length, 1, `unit ${u}`);
+  return [u.slice(0, -splits[0].length), splits[0]];
+};
+
+// Sheet 4821's problems [value, from, to], the same wherever and in whichever language it prints.
+export const SHEET_4821 = [['125', 'Ms', 'Gs'], ['1.25', 'kL', 'ML'], ['6', 'pL', '\u00b5L'], ['72', 'nL', 'mL'],
+  ['350', '\u00b5g', 'pg'], ['72', '\u00b5g', 'kg'], ['72', 'cm', 'pm'], ['2.5', 'cs', 'ks'], ['2.5', 'GL', 'L'],
+  ['72', 'pL', 'dL'], ['125', 'ms', 'ns'], ['0.75', 'dL', 'mL']];
 
 // An exact decimal, digits times a power of ten, written with its trailing zeros folded into the
 // power: "2.5" with power 6 and "2500000" both give "25e5".

@@ -4,36 +4,19 @@
 // the kept worksheet, put back, prints to PDF in Chromium and Firefox on A4 and on Letter.
 import { inBrowsers, pageTest, assert, pasteInto } from './harness.mjs';
 import { FORMATS, plain, printPdf, readPages } from './pdf.mjs';
-import { exact, recordPrints, SHEET_TEXTS, readSheet } from './sheet.mjs';
+import { COMMON, EXP, SHEET_4821, unit, exact, recordPrints, SHEET_TEXTS, readSheet } from './sheet.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-// The practice pane's rule: ten prefixes [symbol, exponent], six bases, twelve values (as written).
-const COMMON = [['G', 9], ['M', 6], ['k', 3], ['', 0], ['d', -1], ['c', -2], ['m', -3], ['\u00b5', -6],
-  ['n', -9], ['p', -12]];
-const BASES = ['m', 'g', 'L', 'mol', 's', 'J'];
+// The practice pane's rule: ten prefixes and six bases (sheet.mjs), twelve values (as written).
 const VALUES = ['2.5', '3.6', '45', '0.75', '125', '8.2', '0.034', '6', '1.25', '350', '0.5', '72'];
-const EXP = new Map(COMMON);
 const ALLOWED = new Set(COMMON.flatMap(([f, ef]) => COMMON
   .filter(([t, et]) => f !== t && Math.abs(ef - et) <= 12).map(([t]) => `${f}>${t}`)));
-
-// Sheet 4821, the same wherever it is printed.
-const SHEET_4821 = ['125 Ms to Gs', '1.25 kL to ML', '6 pL to \u00b5L', '72 nL to mL', '350 \u00b5g to pg',
-  '72 \u00b5g to kg', '72 cm to pm', '2.5 cs to ks', '2.5 GL to L', '72 pL to dL', '125 ms to ns', '0.75 dL to mL']
-  .map((s) => `Convert ${s}.`);
 
 const SUP = { '-': '\u207b', 0: '\u2070', 1: '\u00b9', 2: '\u00b2', 3: '\u00b3', 4: '\u2074', 5: '\u2075', 6: '\u2076',
   7: '\u2077', 8: '\u2078', 9: '\u2079' };
 const power = (d) => (d === 0 ? '1' : `10${[...String(d)].map((c) => SUP[c]).join('')}`);
-
-// A unit as [prefix symbol, base]: the one split whose base is one of the six and whose prefix is
-// one of the ten.
-const unit = (u) => {
-  const splits = BASES.filter((b) => u.endsWith(b) && EXP.has(u.slice(0, -b.length)));
-  assert.equal(splits.length, 1, `unit ${u}`);
-  return [u.slice(0, -splits[0].length), splits[0]];
-};
 
 // Checks one sheet as recorded (see readSheet) and returns its problems as "v f>t base".
 function checkSheet(s, number) {
@@ -98,7 +81,7 @@ inBrowsers('practice worksheet', (ctx) => {
       await printSheet(page, '4821');
       const s = await readSheet(page);
       checkSheet(s, 4821);
-      assert.deepEqual(s.problems.map((p) => p[1]), SHEET_4821);
+      assert.deepEqual(s.problems.map((p) => p[1]), SHEET_4821.map(([v, f, t]) => `Convert ${v} ${f} to ${t}.`));
       // Leading zeros and spaces around the number name the same sheet.
       await printSheet(page, ' 04821 ');
       assert.deepEqual(await readSheet(page), s);
