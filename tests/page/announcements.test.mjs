@@ -49,7 +49,7 @@ const ACTS = [
     (page) => typeInto(page, '#cV', '2.5e12'), '2.5 times 10 to the power 12 km equals 2.5 times 10 to the power 18 mm'],
   ['an unreadable value', { hash: '#convert' }, (page) => typeInto(page, '#cV', '2.5e'), 'Enter a number.'],
   ['cubed metres', { hash: '#convert' }, (page) => page.select('#cP', '3'),
-    '2.5 km to the power 3 equals 2.5 times 10 to the power 18 mm to the power 3'],
+    '2.5 cubic kilometres equals 2.5 times 10 to the power 18 cubic millimetres'],
   ['the same prefix on both sides', { hash: '#convert' }, (page) => page.select('#cT', '9'),
     '2.5 km — same prefix, no change.'],
   ['the swap', { hash: '#convert' }, (page) => page.click('#cSw'), '2.5 mm equals 2.5 times 10 to the power -6 km'],

@@ -13,6 +13,7 @@ import { mkdtempSync, copyFileSync, rmSync, readFileSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import vm from 'node:vm';
 import { DEADLINE_MS, until } from './wait.mjs';
 import { DEFAULT_VIEWPORT, launch, selectedEngines } from './engines.mjs';
 import { measuring, callerFile, timed } from './times.mjs';
@@ -22,6 +23,8 @@ export const PAGE = join(ROOT, 'page', 'index.html');
 export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
 // The page as written, before its scripts have filled anything in.
 export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
+// The page's data script run on its own, without a browser: the prefix catalogue and the texts.
+export const pageData = () => vm.runInNewContext(`${PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1]};({ PFX, TEXTS })`);
 
 const selected = selectedEngines();
 

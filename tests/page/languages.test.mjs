@@ -12,12 +12,15 @@ import { join } from 'node:path';
 
 // What each language must show, written here from the standard data, not read from the page: the
 // table's milli row (name, decimal, word) and the name and word of 10¹², the word of "=" in an
-// announcement.
+// announcement, the sign of a product with a power of ten.
 const LANGS = {
-  es: { name: 'Español', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'billón'], equals: 'es igual a' },
-  fr: { name: 'Français', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], equals: 'égale' },
-  de: { name: 'Deutsch', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], equals: 'gleich' },
+  es: { name: 'Español', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'un billón'], equals: 'es igual a', mul: '×' },
+  fr: { name: 'Français', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], equals: 'égale', mul: '×' },
+  de: { name: 'Deutsch', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], equals: 'gleich', mul: '·' },
 };
+// A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
+// groups, minus signs as hyphens.
+const plainer = (t) => t.replace(/\u00a0/g, ' ').replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/\u2212/g, '-');
 // An exact decimal "75e-8" written as a reader of the language types it: "7,5e-7".
 const typed = (x, mark) => {
   const [c, e] = x.split('e');
@@ -67,22 +70,35 @@ inBrowsers('languages', (ctx) => {
         assert.deepEqual([milli[0], milli[3], milli[4]], want.milli);
         assert.deepEqual([tera[0], tera[4]], want.tera);
 
-        // The converter takes a decimal comma (and a point) and writes the comma.
+        // The converter takes a decimal comma (and a point) and writes the comma, no break before
+        // a unit nor around the sign of the product.
         await page.click('.tab[data-tab="convert"]');
+        const x = `&nbsp;${want.mul}&nbsp;`;
         for (const value of ['2,5e12', '2.5e12']) {
           await pasteInto(page, '#cV', value);
-          assert.equal(drawn(await page.$eval('#cOut .res', (e) => e.innerHTML)), '2,5 × 10<sup>12</sup> km = 2,5 × 10<sup>18</sup> mm', value);
+          assert.equal(drawn(await page.$eval('#cOut .res', (e) => e.innerHTML)),
+            `2,5${x}10<sup>12</sup>&nbsp;km = 2,5${x}10<sup>18</sup>&nbsp;mm`, value);
         }
         assert.match(await page.$eval('#say', (e) => e.textContent), new RegExp(`^2,5 .*km ${want.equals} 2,5 `));
-        // No thousands separator: "2 500" and "2,500.5" are not numbers.
-        for (const value of ['2 500', '2,500.5']) {
+        // Digits in groups of three are read, a point before three digits is read neither way, a
+        // thousands comma is no number.
+        const read = async (value) => {
           await pasteInto(page, '#cV', value);
-          assert.equal(await page.$eval('#cOut', (e) => e.querySelectorAll('.err').length), 1, value);
-        }
+          return page.$eval('#cOut > :first-child', (e) => {
+            const c = e.cloneNode(true);
+            for (const sr of c.querySelectorAll('.sr')) sr.remove();
+            return [e.className, c.textContent];
+          });
+        };
+        assert.match((await read('45 000'))[1], /^45.000.km = /);
+        const [kind, says] = await read('2.500');
+        assert.equal(kind, 'err');
+        assert.ok(plainer(says).includes('2500') && says.includes('2,5'), says);
+        assert.deepEqual(await read('2,500.5'), ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
 
         // Practice: the problem worked out here, the answer typed with a comma, judged right.
         await page.click('.tab[data-tab="practice"]');
-        const q = await page.$eval('#prQ', (e) => e.innerHTML);
+        const q = (await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' ');
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
         const [f] = unit(m[2]), [to] = unit(m[3]);
@@ -103,7 +119,7 @@ inBrowsers('languages', (ctx) => {
         }));
         assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
         assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
-        assert.ok(rev.entries.some((e) => e.includes('8,0 GHz')), 'a value with its decimal comma');
+        assert.ok(rev.entries.some((e) => e.includes('8,0\u00a0GHz')), 'a value with its decimal comma');
 
         // Sheet 4821: the English sheet's problems, the key right by exact arithmetic.
         await page.click('.tab[data-tab="practice"]');
@@ -111,13 +127,14 @@ inBrowsers('languages', (ctx) => {
         await pasteInto(page, '#prSh', '4821');
         await page.click('#prWs');
         const s = await readSheet(page);
-        s.key.forEach(([, line], i) => {
+        s.key.forEach(([, written], i) => {
+          const line = plainer(written).replace(/ · /g, ' × ');
           const [v, from, toU] = SHEET_4821[i];
           const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
           assert.ok(k, line);
           assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', ','), from, toU], line);
           assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP.get(unit(from)[0]) - EXP.get(unit(toU)[0])), line);
-          assert.ok(s.problems[i][1].includes(`${v.replace('.', ',')} ${from}`), s.problems[i][1]);
+          assert.ok(plainer(s.problems[i][1]).includes(`${v.replace('.', ',')} ${from}`), s.problems[i][1]);
         });
         assert.deepEqual([s.problems.length, s.key.length], [12, 12]);
         if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
@@ -157,7 +174,7 @@ inBrowsers('languages', (ctx) => {
       const p = await ctx.open({ languages, hash: query });
       try {
         const got = await p.page.evaluate(() => [document.documentElement.lang, document.querySelector('#cV').value,
-          document.querySelector('#cOut .res').textContent.split(' ')[0]]);
+          document.querySelector('#cOut .res').textContent.split(/\s/)[0]]);
         assert.deepEqual(got, [lang, value, value], `${languages} ${query}`);
         assert.deepEqual(await p.collectProblems(), []);
       } finally {
@@ -345,7 +362,7 @@ const SHARED = {
   fr: ['quiz', 'version', 'plus', 'laser', 'million', 'billion', 'trillion', 'quadrillion', 'quintillion',
     'millilitre', 'millimole', 'microlitre', 'litre', 'mole', 'volume', 'base', 'tonne', 'source', 'international',
     'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
-  de: ['quiz', 'download', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar',
+  de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };
 const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch' };
@@ -353,9 +370,10 @@ const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch' };
 inBrowsers('languages: every text', (ctx) => {
   pageTest(ctx, 'no English left in another language\'s page, axe finds nothing, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },
     async ({ page }) => {
-      // Each fixed text of a language names elements of the page, one text for each.
+      // Each fixed text of a language names elements of the page, one text for each, or a list
+      // that begins again for the elements after it.
       const fit = await page.evaluate(() => Object.entries(TEXTS.es.page).map(([k, v]) =>
-        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || m !== n && m !== 1));
+        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || n % m !== 0));
       assert.deepEqual(fit, []);
       const english = words(await page.evaluate(ENGLISH_TEXTS));
       const left = {};

@@ -1,31 +1,33 @@
 // The words of each language's table of texts, checked against the standard locale data: prefix and
-// unit names against Unicode CLDR (the cldr-units-full package), whole numbers up to 10¹⁵ against
-// ICU's spell-out rules (Debian's python3-icu), larger numbers and fractions against the table
-// below. No browser: the page's data script runs here on its own.
+// unit names, squared and cubed units, the decimal mark, digit grouping and which numbers take the
+// singular against Unicode CLDR (the cldr-units-full and cldr-numbers-full packages), whole numbers
+// up to 10¹⁵ against ICU's spell-out rules (Debian's python3-icu), larger numbers and fractions
+// against the table below. No browser: the page's data script runs here on its own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import vm from 'node:vm';
-import { PAGE_TEXT } from './harness.mjs';
+import { pageData } from './harness.mjs';
 
-const data = PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1];
-const { PFX, TEXTS } = vm.runInNewContext(`${data};({ PFX, TEXTS })`);
+const { PFX, TEXTS } = pageData();
 const OTHERS = ['es', 'fr', 'de'];
-const cldr = (lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
-  .resolve(`cldr-units-full/main/${lang}/units.json`), 'utf8')).main[lang].units.long;
+const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
+  .resolve(`cldr-${pkg}-full/main/${lang}/${pkg}.json`), 'utf8')).main[lang];
+const cldr = (lang) => cldrFile('units', lang).units.long;
 
 test('every language gives every text the English gives, in the same form', () => {
   const en = TEXTS.en;
   for (const lang of OTHERS) {
     const t = TEXTS[lang];
-    assert.deepEqual(Object.keys(t).sort(), [...Object.keys(en), 'page', 'alt', 'mark'].sort(), lang);
+    assert.deepEqual(Object.keys(t).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb'].sort(), lang);
     assert.deepEqual(Object.keys(t.alt).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
     for (const [k, v] of Object.entries(en)) {
       assert.equal(typeof t[k], typeof v, `${lang}.${k}`);
-      if (typeof v === 'function') assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
-      if (Array.isArray(v)) assert.equal(t[k].length, v.length, `${lang}.${k}`);
+      // (German names a unit squared or cubed alike in the singular and the plural.)
+      if (typeof v === 'function' && !(lang === 'de' && k === 'area')) assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
+      // A worksheet's name line has the fields the language's schools print.
+      if (Array.isArray(v) && k !== 'wsName') assert.equal(t[k].length, v.length, `${lang}.${k}`);
       if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).sort(), Object.keys(v).sort(), `${lang}.${k}`);
     }
     assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
@@ -34,9 +36,11 @@ test('every language gives every text the English gives, in the same form', () =
     const out = [
       t.both('1 km = 10³ m', '1 mm = 10⁻³ m'), ...[2, 3].map((n) => t.raised(n, '(10⁶)² = 10¹²')),
       ...[[6, 1], [-6, 6], [1, 1], [-1, 1]].map(([d, m]) => t.change('3 − (-3)', d, '10⁶', m)), t.answer('2.5 m'),
-      t.convert('2.5 km', 'mm'), ...[3, -3, 0].map((d) => t.why('2.5 km = 2500 m', 3, 0, d, '10³')),
+      t.convert('2.5 km', 'mm'), ...[3, -3, 0].map((d) => t.why('2.5 km = 2500 m', 3, 0, d, '10³')), t.same('2.5 km'),
+      t.amb('2500', '2.5'), t.amb('1234567', null), ...[2, 3].flatMap((n) => [t.area(n, 'kilo', true), t.area(n, '', false)]),
       t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
-      ...[1, 2, 3].map((n) => t.w3('1 km = 10³ m', '1 m = 1 m', '10³', n)), t.q4('1 cm³'), t.progress(1, 12, 0),
+      ...[[1, 3], [2, -3], [3, 6]].map(([n, d]) => t.w3({ x: '1 km = 10³ m', y: '1 m = 1 m', facts: ['1 km = 10³ m'], p: '10³', up: '10³', d, n })),
+      t.q4('1 cm³'), t.progress(1, 12, 0),
       t.score(3, 12), t.retry(1), t.retry(5), ...Object.values(t.page).flat(),
     ];
     for (const s of out) {
@@ -61,6 +65,31 @@ test('prefix and unit names and the decimal mark are the ones CLDR gives for the
     assert.deepEqual(t.pfx, names, lang);
     for (const [sym, key] of Object.entries(UNITS)) {
       assert.equal(t.units[sym], units[key]['unitPattern-count-one'].replace(/\{0\}\s*/, ''), `${lang} ${sym}`);
+    }
+  }
+});
+
+test('digit grouping, the singular and squared and cubed units are CLDR\'s for the language', () => {
+  const POWERS = { 2: 'power2', 3: 'power3' };
+  const LENGTHS = { 0: 'meter', 3: 'kilometer', '-1': 'decimeter', '-2': 'centimeter', '-3': 'millimeter',
+    '-6': 'micrometer', '-9': 'nanometer', '-12': 'picometer' };
+  for (const lang of ['en', ...OTHERS]) {
+    const t = TEXTS[lang];
+    assert.equal(t.group, Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    // The singular is CLDR's plural category "one".
+    const rules = new Intl.PluralRules(lang);
+    for (const x of [0, 0.5, 1, 1.5, 2, 2.5, 10, 1e-6, 1e6]) assert.equal(t.one(x), rules.select(x) === 'one', `${lang}: ${x}`);
+    // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
+    // length (British English, as the page writes "metre"; German puts the name in lower case).
+    const units = cldr(lang === 'en' ? 'en-GB' : lang);
+    for (const [n, power] of Object.entries(POWERS)) {
+      for (const [e, length] of Object.entries(LENGTHS)) {
+        for (const count of ['one', 'other']) {
+          const name = units[`length-${length}`][`unitPattern-count-${count}`].replace(/\{0\}\s*/, '');
+          const want = units[power][`compoundUnitPattern1-count-${count}`].replace('{0}', lang === 'de' ? name.toLowerCase() : name);
+          assert.equal(t.area(Number(n), t.pfx[PFX.findIndex((p) => p[2] === Number(e))], count === 'one'), want, `${lang} ${length}^${n} ${count}`);
+        }
+      }
     }
   }
 });
@@ -95,7 +124,7 @@ print(json.dumps(out))`;
 // «Quadrillion», «Quintillion» and «Tausendstel».
 const LONG_SCALE = {
   es: {
-    18: 'trillón', 21: 'mil trillones', 24: 'cuatrillón', 27: 'mil cuatrillones', 30: 'quintillón',
+    18: 'un trillón', 21: 'mil trillones', 24: 'un cuatrillón', 27: 'mil cuatrillones', 30: 'un quintillón',
     '-1': 'décima', '-2': 'centésima', '-3': 'milésima', '-6': 'millonésima', '-9': 'milmillonésima',
     '-12': 'billonésima', '-15': 'milbillonésima', '-18': 'trillonésima', '-21': 'miltrillonésima',
     '-24': 'cuatrillonésima', '-27': 'milcuatrillonésima', '-30': 'quintillonésima',
