@@ -1,0 +1,121 @@
+// Numbers as each language's readers type them and as its schools write them, through the
+// converter's value box and result line (what no engine decides: Chromium only): what a text
+// reads as, digits grouped as CLDR groups them, and every number the page writes read back as the
+// number shown.
+import { inBrowsers, pageTest, assert, pasteInto } from './harness.mjs';
+
+const NNBSP = '\u202f';
+// What a text reads as: a number, NaN (not a number), or the two readings that a point before
+// three digits is refused with ([as thousands, as a decimal or null], written with the point):
+// in English, and in the languages whose decimal mark is the comma (es, fr, de).
+const READ = [
+  ['2.5', 2.5, 2.5],
+  ['2,5', NaN, 2.5],
+  ['-2,5', NaN, -2.5],
+  ['\u22122.5', -2.5, -2.5],
+  ['2,500', 2500, 2.5],
+  ['2,500.5', 2500.5, NaN],
+  // Groups of three apart by any of the spaces that readers and the page write.
+  ...[' ', '\u00a0', NNBSP, '\u2009'].map((sp) => [`45${sp}000`, 45000, 45000]),
+  [`2${NNBSP}500,5`, NaN, 2500.5],
+  [`0,000${NNBSP}75`, 75, 0.00075],
+  ['1 00', 100, NaN],
+  ['45  000', 45000, NaN],
+  // A point before three digits may stand between thousands.
+  ['2.500', 2.5, ['2500', '2.5']],
+  ['45.000', 45, ['45000', '45']],
+  ['2.500e3', 2500, ['2500e3', '2.5e3']],
+  ['1.234.567', NaN, ['1234567', null]],
+  ['1.234,5', NaN, ['1234.5', null]],
+  // ... but not where only 0 stands before it, nor before more or fewer digits.
+  ['0.500', 0.5, 0.5],
+  ['.500', 0.5, 0.5],
+  ['2.5000', 2.5, 2.5],
+  ['2.50', 2.5, 2.5],
+  // Powers of ten.
+  ['2,5e-3', NaN, 0.0025],
+  ['2,5 × 10⁻³', NaN, 0.0025],
+  ['2,5·10^-3', NaN, 0.0025],
+  ['10³', 103, 1000],
+  ['10⁻³', NaN, 0.001],
+  ['', NaN, NaN],
+  ['2,5,3', NaN, NaN],
+  ['2,5e3,500', NaN, NaN],
+];
+// A browser of Mexico writes a point: English's reading, but a power alone is the power.
+const READ_MX = [['2.500', 2.5], ['2,500', 2500], ['45 000', 45000], ['10³', 1000]];
+
+// The converter's value box given a text, with the same prefix on both sides: the number it reads
+// (from the result line, written in the language) or its refusal.
+const read = (page, text) => page.evaluate((t) => {
+  const box = document.querySelector('#cV');
+  box.value = t;
+  box.dispatchEvent(new Event('input'));
+  const out = document.querySelector('#cOut > :first-child').cloneNode(true);
+  for (const sr of out.querySelectorAll('.sr')) sr.remove();
+  if (out.className === 'err') return { refused: out.textContent };
+  for (const s of out.querySelectorAll('sup')) s.textContent = `e${s.textContent}`;
+  return { shown: out.textContent.split(/\s(?=km)/)[0] };
+}, text);
+// The number a result line shows.
+const value = (shown) => Number(shown.replace(/\s[×·]\s10/, '').replace(/\u2212/g, '-')
+  .replaceAll(NNBSP, '').replace(',', '.'));
+const switchTo = (page, lang) => page.evaluate((l) => {
+  document.querySelector(`#lgMenu [lang="${l}"]`).click();
+  const from = document.querySelector('#cF');
+  document.querySelector('#cT').value = from.value;
+}, lang);
+
+inBrowsers('numbers', (ctx) => {
+  pageTest(ctx, 'what a typed text reads as, in each language', { once: true, hash: '#convert' }, async ({ page }) => {
+    for (const lang of ['en', 'es', 'fr', 'de']) {
+      await switchTo(page, lang);
+      const t = await page.evaluate((l) => ({ enter: TEXTS[l].enter, group: TEXTS[l].group }), lang);
+      // A number as the page writes it in the language: the comma, groups from 3 + `group` digits.
+      const written = (n) => (lang === 'en' ? n : n.replace(/^\d+/, (d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(\d{3})+$)/g, NNBSP)))
+        .replace('.', ','));
+      for (const [typed, en, comma] of READ) {
+        const want = lang === 'en' ? en : comma, got = await read(page, typed);
+        if (Array.isArray(want)) {
+          const says = await page.evaluate((l, a, b) => TEXTS[l].amb(a, b), lang, written(want[0]), want[1] && written(want[1]));
+          assert.equal(got.refused, says, `${lang}: ${typed}`);
+        } else if (Number.isNaN(want)) assert.equal(got.refused, t.enter, `${lang}: ${typed}`);
+        else assert.equal(value(got.shown), want, `${lang}: ${typed} reads as ${got.shown ?? got.refused}`);
+      }
+    }
+  });
+
+  pageTest(ctx, 'what a typed text reads as with a browser of Mexico', { once: true, hash: '?lang=es#convert', languages: ['es-MX'] },
+    async ({ page }) => {
+      await switchTo(page, 'es');
+      for (const [typed, want] of READ_MX) assert.equal(value((await read(page, typed)).shown), want, typed);
+    });
+
+  // The grouping as CLDR has it (through the ICU data of the browser that runs the test), with the
+  // narrow no-break space; after the mark, groups from five digits.
+  pageTest(ctx, 'numbers are written in groups as CLDR groups them, and every number written reads back as shown',
+    { once: true, hash: '#convert' }, async ({ page }) => {
+      const VALUES = [1234, 12345, 123456.5, 999999, 0.00075, 0.0025, 0.12345, 2.5e12, 7.2e-14, -3, 45000];
+      for (const lang of ['es', 'fr', 'de']) {
+        await switchTo(page, lang);
+        const cldr = new Intl.NumberFormat(lang, { maximumFractionDigits: 20 });
+        const group = cldr.formatToParts(1234567).find((p) => p.type === 'group').value;
+        for (const x of VALUES) {
+          const { shown } = await read(page, String(x).replace('.', ','));
+          if (Math.abs(x) >= 1e-4 && Math.abs(x) < 1e6) {
+            const want = cldr.format(x).replaceAll(group, NNBSP).replace('-', '\u2212')
+              .replace(/(?<=,)\d{5,}/, (f) => f.match(/\d{1,3}/g).join(NNBSP));
+            assert.equal(shown, want, `${lang}: ${x}`);
+          }
+          // Copied and pasted back: the same number, written the same.
+          const again = await read(page, shown.replace(/e(?=[−\d])/, ''));
+          assert.deepEqual([again.shown, value(again.shown)], [shown, x], `${lang}: ${shown} read back`);
+        }
+        // The table's decimals, each the power of ten that its row names.
+        const decimals = (await page.$$eval('#pT td.mono', (tds) => tds.map((td) => td.firstChild.textContent))).filter((d) => d !== '—');
+        const powers = [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12];
+        for (const [i, d] of decimals.entries()) assert.equal(value((await read(page, d)).shown), Number(`1e${powers[i]}`), `${lang}: ${d}`);
+        assert.equal(decimals.length, powers.length);
+      }
+    });
+});
