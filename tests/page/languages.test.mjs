@@ -151,7 +151,7 @@ inBrowsers('languages', (ctx) => {
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
           const table = readPages(await printPdf(page, ctx.engine, join(dir, 'table.pdf'), 'Letter'));
           assert.equal(table.length, 1, 'the table on one sheet');
-          assert.ok(table[0].text.includes(plain(`${want.tera[0]}T`)), 'the table printed');
+          assert.ok(table[0].text.includes(plain(want.milli[2])), 'the table printed');
         } finally {
           rmSync(dir, { recursive: true, force: true });
         }
