@@ -315,9 +315,8 @@ export async function startRig({ page, random, voice = '' }) {
         return wait(`"${text}" to be said and heard`, () => found(text, from));
       },
       // One step: act(), then a checkpoint. Returns what Orca said ({ text, live }) and what the
-      // synthesizer was given (texts) in between.
-      async step(act) {
-        const from = rig.mark();
+      // synthesizer was given (texts) in between, or since `from` (a mark before earlier steps).
+      async step(act, from = rig.mark()) {
         await act();
         const at = await rig.checkpoint();
         return { said: said.read().slice(from.said, at.said), heard: heard.read().slice(from.heard, at.heard) };

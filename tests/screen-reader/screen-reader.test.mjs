@@ -11,7 +11,8 @@
 // 3. the converter says only its result line or its error, once per change, and after fast typing
 //    the last thing said is the result for the final text;
 // 4. the open section is said when focus lands on its tab and when a tab is activated;
-// 5. in Spanish, with Orca's voice set to Spanish, the table and the converter in Spanish words.
+// 5. in Spanish, with Orca's voice set to Spanish, the table and the converter in Spanish words,
+//    squared and cubed units in words (as in English) and a number in groups of digits whole.
 // The five scenarios share one session, in this order. SR_PAGE=<file> runs them on another copy of
 // the page (as on the page before these announcements were made).
 import { describe, before, after, test } from 'node:test';
@@ -43,9 +44,10 @@ describe('what Orca says on the page', () => {
   before(async () => { rig = await startRig({ page: PAGE, random: RANDOM }); });
   after(async () => { await rig?.stop(failed); });
 
-  // One step, logged with what was said and heard (the test's output is its transcript).
-  const step = async (what, act) => {
-    const s = await rig.step(act);
+  // One step, logged with what was said and heard (the test's output is its transcript); `from`, a
+  // mark before earlier steps, takes in what they said too.
+  const step = async (what, act, from) => {
+    const s = await rig.step(act, from);
     console.log(`${what}\n  said:  ${JSON.stringify(s.said.map((u) => u.text))}\n  heard: ${JSON.stringify(s.heard)}`);
     return s;
   };
@@ -121,11 +123,11 @@ describe('what Orca says on the page', () => {
     s = await step('Tab to the power list', () => rig.key('Tab', 'Tab', 'Tab'));
     check.at(s, 'power (metre only) combo box');
     s = await step('Down, Down: squared, then cubed', () => rig.key('Down', 'Down'));
-    const CUBED = '2.5 times 10 to the power 12 km to the power 3 equals 2.5 times 10 to the power 30 mm to the power 3';
-    const SQUARED = '2.5 times 10 to the power 12 km to the power 2 equals 2.5 times 10 to the power 24 mm to the power 2';
+    const CUBED = '2.5 times 10 to the power 12 cubic kilometres equals 2.5 times 10 to the power 30 cubic millimetres';
+    const SQUARED = '2.5 times 10 to the power 12 square kilometres equals 2.5 times 10 to the power 24 square millimetres';
     check(announced(s).at(-1) === CUBED && announced(s).every((t) => t === SQUARED || t === CUBED),
       `cubed metres: the last thing said is "${CUBED}"`, s);
-    check.hears(s, 'km to the power 3', 'cubed metres');
+    check.hears(s, 'cubic kilometres equals', 'cubed metres');
     check.done();
   });
 
@@ -249,11 +251,13 @@ describe('what Orca says on the page', () => {
     // From the table: back to the language control, its menu opened, Tab past English to Español.
     let s = await step('Shift+Tab to the language control', () => rig.key('shift+Tab'));
     check.at(s, 'Language, English collapsed push button');
+    const before = rig.mark();
     s = await step('Enter, Tab, Tab, Enter: Español', () => rig.key('Return', 'Tab', 'Tab', 'Return'));
     // The page says the language a moment later, after the switch (see the page's language menu):
-    // on a busy machine that can come after this step's checkpoint, so the next one is waited for.
-    const after = await step('(the language said)', () => {});
-    check(announced(s).concat(announced(after)).join() === 'Español', 'the language chosen: announced "Español"', after);
+    // on a busy machine Orca says it after this step's checkpoint, so the next one is waited for,
+    // and what was said since the Enter is checked.
+    const after = await step('(the language said)', () => {}, before);
+    check(announced(after).filter((t) => !/^checkpoint \d+$/.test(t)).join() === 'Español', 'the language chosen: announced "Español"', after);
     s = await step('Tab to the table', () => rig.key('Tab'));
     // Down the table to the row before milli at once (the English scenario reads it row by row),
     // then a row at a time.
@@ -270,11 +274,16 @@ describe('what Orca says on the page', () => {
     check.announces(s, ['Conversor de prefijos'], 'activating the Conversor tab');
     s = await step('Tab to the value box', () => rig.key(...Array(6).fill('Tab')));
     check.at(s, 'Valor entry 2,5');
-    // In cubic metres, as the English scenario left the power list.
-    const FINAL = '2,5 por 10 elevado a 12 km elevado a 3 es igual a 2,5 por 10 elevado a 30 mm elevado a 3';
+    // In cubic metres, as the English scenario left the power list: the units in words.
+    const FINAL = '2,5 por 10 elevado a 12 kilómetros cúbicos es igual a 2,5 por 10 elevado a 30 milímetros cúbicos';
     s = await step('type "2,5e12"', () => rig.type('2,5e12', 110));
     check(announced(s).at(-1) === FINAL, `the last thing said is "${FINAL}"`, s);
-    check.hears(s, '10 elevado a 12 km elevado a 3 es igual a', 'the result');
+    check.hears(s, '10 elevado a 12 kilómetros cúbicos es igual a', 'the result');
+    // A result in groups of digits ("25 000") is handed over whole, its negative power in words.
+    const GROUPED = '2,5 por 10 elevado a menos 14 kilómetros cúbicos es igual a 25000 milímetros cúbicos';
+    s = await step('select all, type "2,5e-14"', () => { rig.key('ctrl+a'); rig.type('2,5e-14', 110); });
+    check(announced(s).at(-1) === GROUPED, `the last thing said is "${GROUPED}"`, s);
+    check.hears(s, 'es igual a 25000 milímetros cúbicos', 'the grouped result');
     const voice = rig.voice();
     check(voice?.language === 'es', `the synthesizer speaks Spanish (${JSON.stringify(voice)})`, s);
     console.log(`speech-dispatcher's voice for the synthesizer: ${JSON.stringify(voice)}`);
