@@ -91,7 +91,7 @@ inBrowsers('numbers', (ctx) => {
       for (const [typed, want] of READ_MX) assert.equal(value((await read(page, typed)).shown), want, typed);
     });
 
-  // The grouping as CLDR has it (through the ICU data of the browser that runs the test), with the
+  // The grouping as CLDR has it (through the ICU data of the Node.js that runs the test), with the
   // narrow no-break space; after the mark, groups from five digits.
   pageTest(ctx, 'numbers are written in groups as CLDR groups them, and every number written reads back as shown',
     { once: true, hash: '#convert' }, async ({ page }) => {
