@@ -25,6 +25,24 @@ export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
 export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 // The page's data script run on its own, without a browser: the prefix catalogue and the texts.
 export const pageData = () => vm.runInNewContext(`${PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1]};({ PFX, TEXTS })`);
+// Digits written in groups of three from 3 + `group` digits (CLDR's minimum grouping digits), apart
+// by U+202F, as a language's table of texts `t` has it.
+export const grouped = (t, d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(\d{3})+$)/g, '\u202f'));
+// Every template of a language's table of texts filled with values of each kind the page gives it,
+// as the page writes them in that language: a negative with the minus sign, digits grouped, the
+// decimal comma.
+export function filledTemplates(t) {
+  const n = (v) => ({ valueOf: () => v, toString: () => String(v).replace('-', '\u2212') });
+  const x = '1 km = 10³ m', y = '1 mm = 10⁻³ m';
+  return [t.both(x, y), ...[2, 3].map((k) => t.raised(k, '(10⁶)² = 10¹²')),
+    ...[[6, 6], [n(-6), 6], [1, 1], [n(-1), 1]].map(([d, m]) => t.change(`3 − (${n(-3)})`, d, '10⁶', m)),
+    t.answer('2,5 m'), t.convert('2,5 km', 'mm'), t.same('2,5 km'), t.amb(grouped(t, '2500'), '2,5'), t.amb(grouped(t, '1234567'), null),
+    ...[n(3), n(-3), n(0)].map((d) => t.why('2,5 km = 2,5 m', n(3), n(-3), d, '10³')),
+    t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
+    ...[[1, 3], [2, -3], [3, 6]].map(([k, d]) => t.w3({ x, y, facts: [x], p: '10³', up: '10³', d, n: k })),
+    t.q4('1 cm³'), t.progress(1, 12, 0), t.score(3, 12), t.retry(1), t.retry(5),
+    ...[2, 3].flatMap((k) => [t.area(k, t.pfx[9], true), t.area(k, t.pfx[9], false)])];
+}
 
 const selected = selectedEngines();
 

@@ -2,7 +2,7 @@
 // converter's value box and result line (what no engine decides: Chromium only): what a text
 // reads as, digits grouped as CLDR groups them, and every number the page writes read back as the
 // number shown.
-import { inBrowsers, pageTest, assert, pasteInto } from './harness.mjs';
+import { inBrowsers, pageTest, assert, grouped } from './harness.mjs';
 
 const NNBSP = '\u202f';
 // What a text reads as: a number, NaN (not a number), or the two readings that a point before
@@ -72,7 +72,7 @@ inBrowsers('numbers', (ctx) => {
       await switchTo(page, lang);
       const t = await page.evaluate((l) => ({ enter: TEXTS[l].enter, group: TEXTS[l].group }), lang);
       // A number as the page writes it in the language: the comma, groups from 3 + `group` digits.
-      const written = (n) => (lang === 'en' ? n : n.replace(/^\d+/, (d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(\d{3})+$)/g, NNBSP)))
+      const written = (n) => (lang === 'en' ? n : n.replace(/^\d+/, (d) => grouped(t, d))
         .replace('.', ','));
       for (const [typed, en, comma] of READ) {
         const want = lang === 'en' ? en : comma, got = await read(page, typed);

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { pageData } from './harness.mjs';
+import { pageData, filledTemplates } from './harness.mjs';
 
 const { PFX, TEXTS } = pageData();
 const OTHERS = ['es', 'fr', 'de'];
@@ -33,16 +33,7 @@ test('every language gives every text the English gives, in the same form', () =
     assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
     // Every template with the values it can be given: no slot left empty, every decimal-mark token
     // known to the language.
-    const out = [
-      t.both('1 km = 10³ m', '1 mm = 10⁻³ m'), ...[2, 3].map((n) => t.raised(n, '(10⁶)² = 10¹²')),
-      ...[[6, 1], [-6, 6], [1, 1], [-1, 1]].map(([d, m]) => t.change('3 − (-3)', d, '10⁶', m)), t.answer('2.5 m'),
-      t.convert('2.5 km', 'mm'), ...[3, -3, 0].map((d) => t.why('2.5 km = 2500 m', 3, 0, d, '10³')), t.same('2.5 km'),
-      t.amb('2500', '2.5'), t.amb('1234567', null), ...[2, 3].flatMap((n) => [t.area(n, 'kilo', true), t.area(n, '', false)]),
-      t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
-      ...[[1, 3], [2, -3], [3, 6]].map(([n, d]) => t.w3({ x: '1 km = 10³ m', y: '1 m = 1 m', facts: ['1 km = 10³ m'], p: '10³', up: '10³', d, n })),
-      t.q4('1 cm³'), t.progress(1, 12, 0),
-      t.score(3, 12), t.retry(1), t.retry(5), ...Object.values(t.page).flat(),
-    ];
+    const out = [...filledTemplates(t), ...Object.values(t.page).flat()];
     for (const s of out) {
       assert.doesNotMatch(s, /undefined|NaN|\[object/, `${lang}: ${s}`);
       for (const [, token] of s.matchAll(/\{(\w+)\}/g)) {
