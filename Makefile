@@ -4,7 +4,9 @@
 setup:
 	@scripts/setup.sh
 
+# The page first takes in the texts of page/lang/ (scripts/page.mjs), then the launchers carry it.
 build: setup
+	@node scripts/page.mjs
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 	@cmake --preset native >/dev/null
@@ -17,6 +19,7 @@ test: build
 # Chromium (with the checks that run in one engine). Not run: Firefox, WebKit, Wine, the release,
 # the screen reader, the screenshots and the HTML validator; make test runs everything.
 test-quick: setup
+	@node scripts/page.mjs
 	@cmake --preset native >/dev/null
 	@cmake --build --preset native
 	@ctest --preset native -L '^(unit|chromium)$$' -LE '^(screenshots|validation)$$'

@@ -23,8 +23,10 @@ export const PAGE = join(ROOT, 'page', 'index.html');
 export const PAGE_TEXT = readFileSync(PAGE, 'utf8');
 // The page as written, before its scripts have filled anything in.
 export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
-// The page's data script run on its own, without a browser: the prefix catalogue and the texts.
-export const pageData = () => vm.runInNewContext(`${PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1]};({ PFX, TEXTS })`);
+// The page's data script run on its own, without a browser, and each other language's block: the
+// prefix catalogue and every language's texts.
+export const pageData = () => vm.runInNewContext([PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1],
+  ...[...PAGE_TEXT.matchAll(/<script type="text\/x-mp-texts"[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]), '({ PFX, TEXTS })'].join(';\n'));
 // Digits written in groups of three from 3 + `group` digits (CLDR's minimum grouping digits), apart
 // by U+202F, as a language's table of texts `t` has it.
 export const grouped = (t, d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(\d{3})+$)/g, '\u202f'));

@@ -2,7 +2,7 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
 import { EXP, SHEET_4821, unit, exact, recordPrints, readSheet } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
@@ -337,7 +337,7 @@ const ENGLISH_TEXTS = () => {
   const out = [], doc = new DOMParser().parseFromString(__SRC__, 'text/html');
   const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
   for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.parentElement.tagName !== 'SCRIPT') out.push(n.data);
-  for (const el of doc.querySelectorAll('*')) out.push(...[...el.attributes].map((a) => a.value));
+  for (const el of doc.querySelectorAll('*:not(script)')) out.push(...[...el.attributes].map((a) => a.value));
   out.push(doc.title, ...(document.querySelector('style').textContent.match(/"[^"]*"/g) ?? []));
   const take = (v) => {
     if (typeof v === 'string') out.push(v);
@@ -372,8 +372,9 @@ inBrowsers('languages: every text', (ctx) => {
     async ({ page }) => {
       // Each fixed text of a language names elements of the page, one text for each, or a list
       // that begins again for the elements after it.
-      const fit = await page.evaluate(() => Object.entries(TEXTS.es.page).map(([k, v]) =>
-        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || n % m !== 0));
+      const fit = await page.evaluate((texts) => Object.entries(texts).map(([k, v]) =>
+        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || n % m !== 0),
+      pageData().TEXTS.es.page);
       assert.deepEqual(fit, []);
       const english = words(await page.evaluate(ENGLISH_TEXTS));
       const left = {};

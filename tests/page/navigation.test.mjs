@@ -62,6 +62,9 @@ test('the page file is UTF-8 without BOM, LF-only, doctype first, nothing after 
   assert.match(text.slice(text.lastIndexOf('</script>')), /^<\/script>\s*<\/body>\s*<\/html>\s*$/);
 });
 
+// The blocks of the other languages' texts.
+const BLOCKS = ['lang-es', 'lang-fr', 'lang-de'];
+
 inBrowsers('page frame', (ctx) => {
   pageTest(ctx, 'the document holds the head, header, tabs, panes, footer and scripts in order', async ({ page }) => {
     const doc = await page.evaluate(() => {
@@ -93,7 +96,7 @@ inBrowsers('page frame', (ctx) => {
           tags(s), s.children[0].className, s.querySelector('h1,h2,h3,h4,h5,h6').textContent]),
         allPanes: document.querySelectorAll('.pane').length,
         footer: Array.from(footer.children, (s) => [s.tagName.toLowerCase(), s.className, s.innerHTML]),
-        scripts: Array.from(document.scripts, (s) => [s.parentNode === document.body, s.attributes.length]),
+        scripts: Array.from(document.scripts, (s) => [s.parentNode === document.body, s.attributes.length, s.type, s.id]),
       };
     });
     assert.equal(doc.doctype, 'html');
@@ -109,7 +112,7 @@ inBrowsers('page frame', (ctx) => {
       ['style', {}],
     ]);
     assert.equal(doc.title, 'Vantorel \u00B7 Metric (SI) Prefixes | Quenlar Education');
-    assert.deepEqual(doc.body, ['header', 'main', 'footer', 'script', 'script']);
+    assert.deepEqual(doc.body, ['header', 'main', 'footer', 'script', ...BLOCKS.map(() => 'script'), 'script']);
     assert.deepEqual(doc.header, ['top', ['div'], 'hwrap', ['h1', 'nav', 'div', 'div']]);
     assert.equal(doc.h1, 'Vantorel <span>\u00B7 Metric Prefixes</span>');
     assert.deepEqual(doc.nav, ['tabs', 'Sections', Array(5).fill('button')]);
@@ -135,7 +138,9 @@ inBrowsers('page frame', (ctx) => {
       assert.ok(source.includes(bit), `source line lacks ${bit}: ${source}`);
     }
     assert.deepEqual(brand, ['span', 'brand', '<span class="mark">QNE</span> Quenlar Education']);
-    assert.deepEqual(doc.scripts, [[true, 0], [true, 0]]);
+    // The data script and the behaviour script, and between them each other language's texts, in a
+    // block that the browser does not run.
+    assert.deepEqual(doc.scripts, [[true, 0, '', ''], ...BLOCKS.map((id) => [true, 4, 'text/x-mp-texts', id]), [true, 0, '', '']]);
   });
 
   pageTest(ctx, 'without a fragment only the table pane is shown and no fragment is written', async ({ page, url }) => {

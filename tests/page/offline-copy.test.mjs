@@ -87,7 +87,7 @@ const inspect = (page, text) => page.evaluate((t) => {
     value: $('#cV').getAttribute('value'),
     on: [...d.querySelectorAll('.tab.on')].map((b) => b.dataset.tab),
     hidden: [...d.querySelectorAll('[hidden]')].map((e) => e.id),
-    scripts: d.querySelectorAll('script').length,
+    scripts: [...d.querySelectorAll('script')].map((e) => e.id),
   };
 }, text);
 
@@ -155,7 +155,8 @@ inBrowsers('offline copy', (ctx) => {
         value: '2.5',
         on: ['table'],
         hidden: ['dlMenu', 'lgMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
-        scripts: 2,
+        // The data and behaviour scripts, and every other language's texts between them.
+        scripts: ['', 'lang-es', 'lang-fr', 'lang-de', ''],
       });
       assert.equal(a.text.match(/ hidden=""/g).length, 6);
       assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');
