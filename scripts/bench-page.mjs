@@ -1,7 +1,9 @@
 // Page benchmarks in Chromium and Firefox. Prints one JSON object on stdout:
 // { rows: [{ name, engine, value, unit, target?, met? }] }. Every figure is the median of
-// several runs; the start-up figure is a ratio to the same document without its scripts,
-// measured side by side in the same browser.
+// several runs. Start-up is measured two ways, each a ratio to the same document without its
+// scripts, side by side in the same browser: to the end of the script, and to the first frame
+// after the document is ready, so that what start-up builds is laid out and painted in both.
+// Each other language's start-up to the first frame is a ratio to English's.
 import { mkdtempSync, writeFileSync, rmSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
@@ -33,10 +35,13 @@ writeFileSync(join(dir, 'page.html'), html);
 writeFileSync(join(dir, 'bare.html'), html.replace(/<script>[\s\S]*?<\/script>\n?/g, ''));
 
 const size = statSync(PAGE).size;
-const rows = [{ name: 'page size', engine: '-', value: size, unit: 'bytes', target: '≤ 98,304 (96 KiB)', met: size <= 98304 }];
+const LANGS = [...html.matchAll(/<script type="text\/x-mp-texts" id="lang-(\w+)"/g)].map((m) => m[1]);
+const rows = [{ name: `page size (${LANGS.length + 1} languages)`, engine: '-', value: size, unit: 'bytes',
+  target: '≤ 131,072 (128 KiB)', met: size <= 131072 }];
 
-// Time from navigation start until MP is published (the page) or until the document is parsed
-// (the script-free copy; the page publishes MP just before that point).
+// Times from navigation start: until MP is published (the page) or the document is parsed (the
+// script-free copy; the page publishes MP just before that point), and until the first frame after
+// DOMContentLoaded has been drawn (a task after that frame's requestAnimationFrame).
 async function startupMs(browser, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -47,10 +52,14 @@ async function startupMs(browser, url) {
         Object.defineProperty(window, 'MP', { value: v, writable: true, configurable: true });
       },
     });
+    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
+      window.__frame = performance.now();
+    })));
   });
   await page.goto(url, { waitUntil: 'load' });
-  const ms = await page.evaluate(() => window.__ready ??
-    performance.getEntriesByType('navigation')[0].domContentLoadedEventStart);
+  await page.waitForFunction(() => window.__frame !== undefined, { timeout: 120000 });
+  const ms = await page.evaluate(() => [window.__ready ??
+    performance.getEntriesByType('navigation')[0].domContentLoadedEventStart, window.__frame]);
   await page.close();
   return ms;
 }
@@ -117,21 +126,21 @@ const ACTIONS = {
 for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
   const browser = await LAUNCH[engine]();
   try {
-    const pageT = [], bareT = [];
+    // In turn: the script-free document, the page in English, then in each other language.
+    const urls = [bareUrl, pageUrl, ...LANGS.map((l) => `${pageUrl}?lang=${l}`)];
+    const times = urls.map(() => []);
     for (let i = 0; i < RUNS; i++) {
-      bareT.push(await startupMs(browser, bareUrl));
-      pageT.push(await startupMs(browser, pageUrl));
+      for (const [k, url] of urls.entries()) times[k].push(await startupMs(browser, url));
     }
-    const ratio = median(pageT) / median(bareT);
-    rows.push({ name: 'start-up, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
-    // The same in another language (German), which start-up writes in place of the English.
-    const langT = [], bare2T = [];
-    for (let i = 0; i < RUNS; i++) {
-      bare2T.push(await startupMs(browser, bareUrl));
-      langT.push(await startupMs(browser, `${pageUrl}?lang=de`));
+    const [bare, en, ...others] = times.map((t) => [median(t.map((x) => x[0])), median(t.map((x) => x[1]))]);
+    const ratio = en[0] / bare[0], frame = en[1] / bare[1];
+    rows.push({ name: 'start-up to the end of the script, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
+    rows.push({ name: 'start-up to the first frame, page ÷ script-free document', engine, value: +frame.toFixed(2), unit: '×', target: '≤ 1.5', met: frame <= 1.5 });
+    rows.push({ name: 'start-up to the first frame, page and script-free document', engine, value: `${en[1].toFixed(1)} / ${bare[1].toFixed(1)}`, unit: 'ms' });
+    for (const [k, lang] of LANGS.entries()) {
+      const r = others[k][1] / en[1];
+      rows.push({ name: `start-up to the first frame with ?lang=${lang}, ÷ English`, engine, value: +r.toFixed(2), unit: '×', target: '≤ 1.1', met: r <= 1.1 });
     }
-    const langRatio = median(langT) / median(bare2T);
-    rows.push({ name: 'start-up in German, page ÷ script-free document', engine, value: +langRatio.toFixed(2), unit: '×', target: '≤ 1.5', met: langRatio <= 1.5 });
 
     const page = await browser.newPage();
     await page.goto(pageUrl + '#quiz', { waitUntil: 'load' });
@@ -147,16 +156,35 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
     const wrongMs = median(quiz.map((q) => q.wrong)), endMs = median(quiz.map((q) => q.end));
     rows.push({ name: 'a wrong answer', engine, value: +wrongMs.toFixed(4), unit: 'ms' });
     rows.push({ name: 'end screen with twelve missed', engine, value: +endMs.toFixed(4), unit: 'ms', target: '< 2', met: endMs < 2 });
-    // A switch of language from the menu, in turn to Spanish, French, German and English, on the
-    // end screen of that quiz (twelve reviewed), with a practice problem checked and the
-    // converter's steps: every text written anew, and the layout that drawing it needs.
-    const switches = [];
+    // A switch of language from the menu, in turn to each language of the menu, on the end screen
+    // of that quiz (twelve reviewed), with a practice problem checked and the converter's steps:
+    // every text written anew, and the layout that drawing it needs.
+    const n = LANGS.length + 1, switches = [];
     for (let k = 0; k < 5; k++) {
-      switches.push(await perEvent(page, `document.querySelectorAll('#lgMenu button')[(i + 1) % 4].click();
+      switches.push(await perEvent(page, `document.querySelectorAll('#lgMenu button')[(i + 1) % ${n}].click();
         document.documentElement.getBoundingClientRect();`, 100));
     }
     const switchMs = median(switches);
     rows.push({ name: 'a switch of language', engine, value: +switchMs.toFixed(3), unit: 'ms', target: '< 20', met: switchMs < 20 });
+    // The first switch to each language, in a page just opened: its texts read and run, then
+    // everything written anew.
+    const first = [];
+    for (let k = 0; k < 5; k++) {
+      const p = await browser.newPage();
+      await p.goto(pageUrl + '#convert', { waitUntil: 'load' });
+      first.push(await p.evaluate(() => {
+        const items = [...document.querySelectorAll('#lgMenu button')].slice(1);
+        const t0 = performance.now();
+        for (const item of items) {
+          item.click();
+          document.documentElement.getBoundingClientRect();
+        }
+        return (performance.now() - t0) / items.length;
+      }));
+      await p.close();
+    }
+    const firstMs = median(first);
+    rows.push({ name: 'a first switch to a language (its texts run)', engine, value: +firstMs.toFixed(3), unit: 'ms', target: '< 20', met: firstMs < 20 });
     await page.close();
 
     if (engine === 'chromium') {

@@ -20,6 +20,14 @@ TEXTS.en = {
   // shorter). Texts write decimals with the point, a token ("{c}") where they name the mark; fixed
   // texts and uses group digits as the language does (U+202F). `amb`: a point before three
   // digits (a: as thousands, b: as a decimal, or null).
+  // A language may also give: `tag`, the language tag the page then carries (else its code);
+  // `wide`, true where readers type full-width digits and letters and "。" for the point (a Chinese
+  // input method); `gaps`, the spaces before a unit symbol and around the product sign (else
+  // U+00A0); `symbols`, a unit written with another symbol than the SI's list gives (M as mol/L);
+  // `say`, where every symbol is heard in words: `units` the name of each unit symbol, `power`
+  // (base, exponent in words) a power of ten, `pow` a unit's square and cube, `per` the word of
+  // "/", `signs` "−" between numbers and other signs, `none`
+  // and `omit` the table's dashes (no symbol, a decimal too long to show).
   // Prefix names in the table's order (quetta … quecto; "" for no prefix), as CLDR writes them.
   pfx: PFX.map(p => p[0]),
   // Prefix table
@@ -34,6 +42,9 @@ TEXTS.en = {
   // Converter: unit names by symbol, and the steps. Slots hold finished markup ("1 km = 10³ m").
   units: { m: "metre", g: "gram", L: "litre", mol: "mole", s: "second", J: "joule", Pa: "pascal", M: "molar (mol/L)", Hz: "hertz", W: "watt" },
   none: "(none)",
+  // The lists' options: a prefix by its symbol and name, a unit by its symbol and name.
+  pfxOpt: (s, name) => `${s} — ${name}`,
+  unitOpt: (s, name) => `${s} (${name})`,
   enter: "Enter a number.",
   same: r => `${r} — same prefix, no change.`,
   both: (x, y) => `${x} and ${y}.`,
@@ -60,9 +71,12 @@ TEXTS.en = {
   q1: (name, s) => `What factor does the prefix <b>${name}</b> (${s}) stand for?`,
   q2: name => `What is the symbol for <b>${name}</b>?`,
   w2: (name, s) => `The symbol for ${name} is ${s}`,
+  // The full stop that ends an explanation the page puts together.
+  stop: ".",
   mu: ' (Greek mu; "u" is used only when µ cannot be typed)',
   caseM: " Case matters: m = milli (10⁻³), M = mega (10⁶).",
   w3: ({ x, y, p, n }) => `${x} and ${y}, so multiply by ${p}. Keep ${n} significant figure${n > 1 ? "s" : ""}.`,
+  q3: (q, u) => `${q} = ? ${u}`,
   q4: q => `${q} equals…`,
   progress: (i, n, s) => `Question ${i} of ${n} · Score ${s}`,
   next: "Next question →",

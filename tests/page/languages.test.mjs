@@ -338,7 +338,8 @@ const ENGLISH_TEXTS = () => {
   const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
   for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.parentElement.tagName !== 'SCRIPT') out.push(n.data);
   for (const el of doc.querySelectorAll('*:not(script)')) out.push(...[...el.attributes].map((a) => a.value));
-  out.push(doc.title, ...(document.querySelector('style').textContent.match(/"[^"]*"/g) ?? []));
+  // The stylesheet's words: its generated texts, not its font names.
+  out.push(doc.title, ...(document.querySelector('style').textContent.match(/content:[^;}]*/g) ?? []).flatMap((c) => c.match(/"[^"]*"/g) ?? []));
   const take = (v) => {
     if (typeof v === 'string') out.push(v);
     else if (typeof v === 'function') for (const args of [[1, 1, 1, 1, 1], [2, 2, -2, 2, 2], [3, 3, 3, 3, 3]]) out.push(String(v(...args)));

@@ -63,7 +63,7 @@ test('the page file is UTF-8 without BOM, LF-only, doctype first, nothing after 
 });
 
 // The blocks of the other languages' texts.
-const BLOCKS = ['lang-es', 'lang-fr', 'lang-de'];
+const BLOCKS = ['lang-es', 'lang-fr', 'lang-de', 'lang-zh'];
 
 inBrowsers('page frame', (ctx) => {
   pageTest(ctx, 'the document holds the head, header, tabs, panes, footer and scripts in order', async ({ page }) => {
@@ -126,7 +126,7 @@ inBrowsers('page frame', (ctx) => {
     assert.deepEqual(doc.lg, ['dl', '<button class="btn" id="lgBtn" aria-expanded="false" aria-controls="lgMenu" '
       + 'aria-label="Language, English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
       '<button lang="en" aria-current="true">English</button>', '<button lang="es">Español</button>',
-      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>']]);
+      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>', '<button lang="zh-CN">简体中文</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>
       ['section', 'pane', `pane-${key}`, i > 0, ['div'], 'sec', heading]));
     assert.equal(doc.allPanes, 5);

@@ -156,7 +156,7 @@ inBrowsers('offline copy', (ctx) => {
         on: ['table'],
         hidden: ['dlMenu', 'lgMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
         // The data and behaviour scripts, and every other language's texts between them.
-        scripts: ['', 'lang-es', 'lang-fr', 'lang-de', ''],
+        scripts: ['', 'lang-es', 'lang-fr', 'lang-de', 'lang-zh', ''],
       });
       assert.equal(a.text.match(/ hidden=""/g).length, 6);
       assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');
