@@ -10,17 +10,29 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-// What each language must show, written here from the standard data, not read from the page: the
-// table's milli row (name, decimal, word) and the name and word of 10¹², the word of "=" in an
-// announcement, the sign of a product with a power of ten.
+// What each language must show, written here from the standard data, not read from the page: its
+// tag, the table's milli row (name, decimal, word) and the name and word of 10¹², the decimal mark,
+// a product with a power of ten and the space before a unit as drawn, 2,5e12 km in mm as
+// announced, and the values typed into the converter, each read as 2.5e12 (`ime`: the practice
+// answer typed in full-width digits, as a Chinese input method gives them).
+const NB = '&nbsp;', NNBSP = '\u202f';
 const LANGS = {
-  es: { name: 'Español', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'un billón'], equals: 'es igual a', mul: '×' },
-  fr: { name: 'Français', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], equals: 'égale', mul: '×' },
-  de: { name: 'Deutsch', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], equals: 'gleich', mul: '·' },
+  es: { name: 'Español', tag: 'es', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'un billón'], mark: ',',
+    times: `${NB}×${NB}`, gap: NB, said: /^2,5 .*km es igual a 2,5 /, typed: ['2,5e12', '2.5e12'] },
+  fr: { name: 'Français', tag: 'fr', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], mark: ',',
+    times: `${NB}×${NB}`, gap: NB, said: /^2,5 .*km égale 2,5 /, typed: ['2,5e12', '2.5e12'] },
+  de: { name: 'Deutsch', tag: 'de', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], mark: ',',
+    times: `${NB}·${NB}`, gap: NB, said: /^2,5 .*km gleich 2,5 /, typed: ['2,5e12', '2.5e12'] },
+  zh: { name: '简体中文', tag: 'zh-CN', milli: ['毫', '0.001', '千分之一'], tera: ['太', '一万亿'], mark: '.',
+    times: '×', gap: NNBSP, said: /^2\.5乘10的12次方 千米 等于 2\.5乘10的18次方 毫米$/,
+    typed: ['2.5e12', '２．５ｅ１２', '2。5×10¹²'], ime: true },
 };
 // A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
-// groups, minus signs as hyphens.
-const plainer = (t) => t.replace(/\u00a0/g, ' ').replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/\u2212/g, '-');
+// groups, minus signs as hyphens, a product and a full stop as in English.
+const plainer = (t) => t.replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/[\u00a0\u202f]/g, ' ').replace(/\u2212/g, '-')
+  .replace(/(?<=\d)×(?=10)/g, ' × ').replace(/。/g, '. ');
+// ASCII as a Chinese input method types it: full-width forms.
+const fullWidth = (t) => t.replace(/[!-~]/g, (c) => String.fromCharCode(c.charCodeAt(0) + 0xfee0));
 // An exact decimal "75e-8" written as a reader of the language types it: "7,5e-7".
 const typed = (x, mark) => {
   const [c, e] = x.split('e');
@@ -46,7 +58,7 @@ inBrowsers('languages', (ctx) => {
       { hash: `?lang=${lang}`, random: [0.65, 0.25, 0.2, 0.26, ...Array(5000).fill(LAST[0])] }, async ({ page }) => {
         const t = await textsOf(page, lang);
         assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
-          document.querySelector('#lgBtn').textContent]), [lang, t.title, `${want.name} \u25be`]);
+          document.querySelector('#lgBtn').textContent]), [want.tag, t.title, `${want.name} \u25be`]);
 
         // The header at its narrowest and where it first takes one line: every tab in view, the
         // header no taller than the room kept for it above a focused element, nothing wider than
@@ -65,21 +77,21 @@ inBrowsers('languages', (ctx) => {
         }
         await page.setViewport({ width: 800, height: 600 });
 
-        // The table: names and words of the language, the decimal comma.
+        // The table: names and words of the language, its decimal mark.
         const table = await rows(page), milli = table.get('m'), tera = table.get('T');
         assert.deepEqual([milli[0], milli[3], milli[4]], want.milli);
         assert.deepEqual([tera[0], tera[4]], want.tera);
 
-        // The converter takes a decimal comma (and a point) and writes the comma, no break before
-        // a unit nor around the sign of the product.
+        // The converter takes the language's decimal mark (and a point) and writes its mark, no
+        // break before a unit nor around the sign of the product.
         await page.click('.tab[data-tab="convert"]');
-        const x = `&nbsp;${want.mul}&nbsp;`;
-        for (const value of ['2,5e12', '2.5e12']) {
+        const [x, y] = [want.times, want.gap];
+        for (const value of want.typed) {
           await pasteInto(page, '#cV', value);
           assert.equal(drawn(await page.$eval('#cOut .res', (e) => e.innerHTML)),
-            `2,5${x}10<sup>12</sup>&nbsp;km = 2,5${x}10<sup>18</sup>&nbsp;mm`, value);
+            `2${want.mark}5${x}10<sup>12</sup>${y}km = 2${want.mark}5${x}10<sup>18</sup>${y}mm`, value);
         }
-        assert.match(await page.$eval('#say', (e) => e.textContent), new RegExp(`^2,5 .*km ${want.equals} 2,5 `));
+        assert.match(await page.$eval('#say', (e) => e.textContent), want.said);
         // Digits in groups of three are read, a point before three digits is read neither way, a
         // thousands comma is no number.
         const read = async (value) => {
@@ -91,20 +103,22 @@ inBrowsers('languages', (ctx) => {
           });
         };
         assert.match((await read('45 000'))[1], /^45.000.km = /);
-        const [kind, says] = await read('2.500');
-        assert.equal(kind, 'err');
-        assert.ok(plainer(says).includes('2500') && says.includes('2,5'), says);
-        assert.deepEqual(await read('2,500.5'), ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
+        if (want.mark === ',') {
+          const [kind, says] = await read('2.500');
+          assert.equal(kind, 'err');
+          assert.ok(plainer(says).includes('2500') && says.includes('2,5'), says);
+          assert.deepEqual(await read('2,500.5'), ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
+        }
 
         // Practice: the problem worked out here, the answer typed with a comma, judged right.
         await page.click('.tab[data-tab="practice"]');
-        const q = (await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' ');
+        const q = plainer(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' '));
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
         const [f] = unit(m[2]), [to] = unit(m[3]);
-        const answer = typed(exact(m[1].replace(',', '.'), EXP.get(f) - EXP.get(to)), ',');
-        assert.match(answer, /,/);
-        await page.type('#prA', answer);
+        const answer = typed(exact(m[1].replace(',', '.'), EXP.get(f) - EXP.get(to)), want.mark);
+        assert.ok(answer.includes(want.mark), answer);
+        await page.type('#prA', want.ime ? fullWidth(answer) : answer);
         await page.keyboard.press('Enter');
         assert.equal(await page.$eval('#prFb p', (e) => [e.className, e.querySelector('b').textContent].join(' ')), `okt ${t.right}`);
 
@@ -119,7 +133,7 @@ inBrowsers('languages', (ctx) => {
         }));
         assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
         assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
-        assert.ok(rev.entries.some((e) => e.includes('8,0\u00a0GHz')), 'a value with its decimal comma');
+        assert.ok(rev.entries.some((e) => e.includes(`8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`)), 'a value with its decimal mark');
 
         // Sheet 4821: the English sheet's problems, the key right by exact arithmetic.
         await page.click('.tab[data-tab="practice"]');
@@ -132,9 +146,9 @@ inBrowsers('languages', (ctx) => {
           const [v, from, toU] = SHEET_4821[i];
           const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
           assert.ok(k, line);
-          assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', ','), from, toU], line);
+          assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', want.mark), from, toU], line);
           assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP.get(unit(from)[0]) - EXP.get(unit(toU)[0])), line);
-          assert.ok(plainer(s.problems[i][1]).includes(`${v.replace('.', ',')} ${from}`), s.problems[i][1]);
+          assert.ok(plainer(s.problems[i][1]).includes(`${v.replace('.', want.mark)} ${from}`), s.problems[i][1]);
         });
         assert.deepEqual([s.problems.length, s.key.length], [12, 12]);
         if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
@@ -160,6 +174,7 @@ inBrowsers('languages', (ctx) => {
 
   // The browser's preferred languages, and the address's choice before them. A language the
   // browser names with a region takes that region's decimal mark (es-MX and de-CH write a point).
+  // (What the browser's number format gives a region, and so each engine.)
   test(`the browser's preferred languages choose, the address first; the region gives the decimal mark [${ctx.engine}]`, async () => {
     const CASES = [
       [['es-MX', 'en'], '', 'es', '2.5'],
@@ -168,6 +183,7 @@ inBrowsers('languages', (ctx) => {
       [['ja', 'en-GB', 'es'], '', 'en', '2.5'],
       [['de-DE'], '?lang=es', 'es', '2,5'],
       [['es-MX'], '?lang=es', 'es', '2.5'],
+      [['de-DE'], '?lang=es-419', 'es', '2.5'],
       [['fr'], '?lang=xx', 'fr', '2,5'],
     ];
     for (const [languages, query, lang, value] of CASES) {
@@ -181,6 +197,28 @@ inBrowsers('languages', (ctx) => {
         await p.close(true);
       }
     }
+  });
+
+  // A language tag as browsers match one, case aside, by its primary subtag; Traditional Chinese, by
+  // its script or its region, English until the page has its table, before any other Chinese tag.
+  test(`a language tag chooses by its primary subtag, and Traditional Chinese is English [${ctx.engine}]`, { skip: ctx.engine !== 'chromium' && 'the same in every engine: tested in Chromium' }, async () => {
+    const CASES = [
+      [['en'], '?lang=ES', 'es'], [['en'], '?lang=zh', 'zh-CN'], [['en'], '?lang=zh-Hans', 'zh-CN'], [['en'], '?lang=zh-CN', 'zh-CN'],
+      [['en'], '?lang=ZH-sg', 'zh-CN'], [['en'], '?lang=zh-TW', 'en'], [['zh-CN'], '?lang=zh-Hant', 'en'],
+      [['zh-TW', 'zh', 'es'], '', 'en'], [['zh-HK'], '', 'en'], [['zh-MO'], '', 'en'], [['zh-Hant-TW'], '', 'en'],
+      [['zh-Hans-HK'], '', 'zh-CN'], [['zh-SG'], '', 'zh-CN'], [['ja', 'zh'], '', 'zh-CN'],
+    ];
+    const got = [];
+    for (const [languages, query] of CASES) {
+      const p = await ctx.open({ languages, hash: query });
+      try {
+        got.push(await p.page.evaluate(() => document.documentElement.lang));
+        assert.deepEqual(await p.collectProblems(), []);
+      } finally {
+        await p.close(true);
+      }
+    }
+    assert.deepEqual(got, CASES.map((c) => c[2]));
   });
 
   pageTest(ctx, 'a switch in place keeps the section, the converter, the problem and a half-played quiz; back to English, the page is as it was',
@@ -209,7 +247,7 @@ inBrowsers('languages', (ctx) => {
       const numbers = (h) => h.replace(/<[^>]*>/g, ' ').match(/\d+/g);
       const problem = await page.$eval('#prQ', (e) => e.innerHTML);
 
-      for (const lang of ['es', 'fr', 'de', 'en']) {
+      for (const lang of ['es', 'fr', 'de', 'zh', 'en']) {
         if (lang === 'fr') {
           // By keyboard, from the language control, where the last switch left the focus: Enter
           // opens the menu, Tab goes through English and Español to Français.
@@ -219,7 +257,7 @@ inBrowsers('languages', (ctx) => {
           await page.keyboard.press('Enter');
         } else {
           await page.click('#lgBtn');
-          await page.click(`#lgMenu [lang="${lang}"]`);
+          await page.click(`#lgMenu [lang="${LANGS[lang]?.tag ?? lang}"]`);
         }
         const got = await page.evaluate(() => ({
           lang: document.documentElement.lang, url: location.search + location.hash, focus: document.activeElement.id,
@@ -242,9 +280,9 @@ inBrowsers('languages', (ctx) => {
         }
         const t = await textsOf(page, lang);
         assert.deepEqual({ ...got, prQ: numbers(got.prQ) }, {
-          lang, url: `?lang=${lang}#quiz`, focus: 'lgBtn', menu: true, open: 'pane-quiz', progress: t.progress,
+          lang: LANGS[lang].tag, url: `?lang=${lang}#quiz`, focus: 'lgBtn', menu: true, open: 'pane-quiz', progress: t.progress,
           options: [[true, 'qo ok'], [true, 'qo'], [true, 'qo bad'], [true, 'qo']], verdict: t.wrong, missed: 3, held: true,
-          cV: '0,25', lists: english.values.slice(1, 5), prA: '12', prQ: numbers(problem), prFb: 'badt',
+          cV: `0${LANGS[lang].mark}25`, lists: english.values.slice(1, 5), prA: '12', prQ: numbers(problem), prFb: 'badt',
         }, lang);
       }
       // The quiz goes on from where it stood.
@@ -363,10 +401,11 @@ const SHARED = {
   fr: ['quiz', 'version', 'plus', 'laser', 'million', 'billion', 'trillion', 'quadrillion', 'quintillion',
     'millilitre', 'millimole', 'microlitre', 'litre', 'mole', 'volume', 'base', 'tonne', 'source', 'international',
     'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
+  zh: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };
-const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch' };
+const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch', zh: '简体中文' };
 
 inBrowsers('languages: every text', (ctx) => {
   pageTest(ctx, 'no English left in another language\'s page, axe finds nothing, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },

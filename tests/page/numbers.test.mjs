@@ -44,6 +44,13 @@ const READ = [
 ];
 // A browser of Mexico writes a point: English's reading, but a power alone is the power.
 const READ_MX = [['2.500', 2.5], ['2,500', 2500], ['45 000', 45000], ['10³', 1000]];
+// Chinese reads as Mexico does, and what a Chinese input method types: full-width digits, letters
+// and signs, "。" for the point, an ideographic space between groups.
+const READ_ZH = [
+  ...READ_MX, ['1,000', 1000], ['2,5', NaN], ['10⁻³', 0.001], ['\u22122.5', -2.5],
+  ['２．５', 2.5], ['2。5', 2.5], ['２。５ｅ－３', 0.0025], ['１　０００', 1000], ['２．５×１０⁻³', 0.0025], ['－２．５', -2.5],
+  ['ａｂｃ', NaN], ['2。', 2],
+];
 
 // The converter's value box given a text, with the same prefix on both sides: the number it reads
 // (from the result line, written in the language) or its refusal.
@@ -58,10 +65,10 @@ const read = (page, text) => page.evaluate((t) => {
   return { shown: out.textContent.split(/\s(?=km)/)[0] };
 }, text);
 // The number a result line shows.
-const value = (shown) => Number(shown.replace(/\s[×·]\s10/, '').replace(/\u2212/g, '-')
+const value = (shown) => Number(shown.replace(/\s?[×·]\s?10/, '').replace(/\u2212/g, '-')
   .replaceAll(NNBSP, '').replace(',', '.'));
 const switchTo = (page, lang) => page.evaluate((l) => {
-  document.querySelector(`#lgMenu [lang="${l}"]`).click();
+  [...document.querySelectorAll('#lgMenu button')].find((b) => b.lang.split('-')[0] === l).click();
   const from = document.querySelector('#cF');
   document.querySelector('#cT').value = from.value;
 }, lang);
@@ -85,10 +92,17 @@ inBrowsers('numbers', (ctx) => {
     }
   });
 
-  pageTest(ctx, 'what a typed text reads as with a browser of Mexico', { once: true, hash: '?lang=es#convert', languages: ['es-MX'] },
+  pageTest(ctx, 'what a typed text reads as with a browser of Mexico, and in Chinese', { once: true, hash: '?lang=es#convert', languages: ['es-MX'] },
     async ({ page }) => {
-      await switchTo(page, 'es');
-      for (const [typed, want] of READ_MX) assert.equal(value((await read(page, typed)).shown), want, typed);
+      for (const [lang, cases] of [['es', READ_MX], ['zh', READ_ZH]]) {
+        await switchTo(page, lang);
+        const enter = await page.evaluate((l) => TEXTS[l].enter, lang);
+        for (const [typed, want] of cases) {
+          const got = await read(page, typed);
+          if (Number.isNaN(want)) assert.equal(got.refused, enter, `${lang}: ${typed}`);
+          else assert.equal(value(got.shown), want, `${lang}: ${typed} reads as ${got.shown ?? got.refused}`);
+        }
+      }
     });
 
   // The grouping as CLDR has it (through the ICU data of the Node.js that runs the test), with the
@@ -96,15 +110,16 @@ inBrowsers('numbers', (ctx) => {
   pageTest(ctx, 'numbers are written in groups as CLDR groups them, and every number written reads back as shown',
     { once: true, hash: '#convert' }, async ({ page }) => {
       const VALUES = [1234, 12345, 123456.5, 999999, 0.00075, 0.0025, 0.12345, 2.5e12, 7.2e-14, -3, 45000];
-      for (const lang of ['es', 'fr', 'de']) {
+      for (const lang of ['es', 'fr', 'de', 'zh']) {
         await switchTo(page, lang);
-        const cldr = new Intl.NumberFormat(lang, { maximumFractionDigits: 20 });
+        // Chinese groups as GB/T 15835 has it, from five digits (CLDR's zh from four, with commas).
+        const cldr = new Intl.NumberFormat(lang, { maximumFractionDigits: 20, ...(lang === 'zh' && { useGrouping: 'min2' }) });
         const group = cldr.formatToParts(1234567).find((p) => p.type === 'group').value;
         for (const x of VALUES) {
-          const { shown } = await read(page, String(x).replace('.', ','));
+          const { shown } = await read(page, String(x).replace('.', lang === 'zh' ? '.' : ','));
           if (Math.abs(x) >= 1e-4 && Math.abs(x) < 1e6) {
             const want = cldr.format(x).replaceAll(group, NNBSP).replace('-', '\u2212')
-              .replace(/(?<=,)\d{5,}/, (f) => f.match(/\d{1,3}/g).join(NNBSP));
+              .replace(/(?<=[,.])\d{5,}/, (f) => f.match(/\d{1,3}/g).join(NNBSP));
             assert.equal(shown, want, `${lang}: ${x}`);
           }
           // Copied and pasted back: the same number, written the same.

@@ -11,17 +11,19 @@ const NNBSP = '\u202f';
 const YEARS = new Set(['2019', '2022']);
 
 // Every text of a language as a reader meets it: tags taken apart, entities decoded, the token of
-// the decimal mark as its words.
-const textsOf = (t) => {
+// the decimal mark as its words. `drawn`: only what is drawn, without the words for screen readers
+// (their spans, and the texts of aria- attributes).
+const textsOf = (t, drawn = false) => {
   const out = [];
   const take = (v) => {
     if (typeof v === 'string') out.push(v);
     else if (Array.isArray(v)) v.forEach(take);
     else if (v && typeof v === 'object' && v !== t.mark) Object.values(v).forEach(take);
   };
-  take(Object.fromEntries(Object.entries(t).filter(([, v]) => typeof v !== 'function')));
+  const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !k.includes('@aria-'))) : t.page;
+  take(Object.fromEntries(Object.entries({ ...t, page }).filter(([k, v]) => typeof v !== 'function' && !(drawn && k === 'say'))));
   out.push(...filledTemplates(t));
-  return out.map((s) => s.replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
+  return out.map((s) => (drawn ? s.replace(/<span class="sr">[^<]*<\/span>/g, '') : s).replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
     .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][',']));
 };
 
@@ -42,11 +44,28 @@ const OWN = {
     ['a dash between spaces as „–“', /—/],
   ],
   es: [],
+  zh: [],
+};
+// What is drawn in Chinese (GB/T 15834, GB/T 15835, and the page's choice of one space between
+// Chinese and Latin letters or digits, as the textbooks' "1 mL 等于"): full-width punctuation in
+// sentences, 、 between the items of a list, half-width formulas.
+const DRAWN = {
+  zh: [
+    ['full-width punctuation in a Chinese sentence', /\p{Script=Han}[,.:;?!()"]|[,:;?!("]\s*\p{Script=Han}/u],
+    ['、 between the items of a list', /[\p{Script=Latin}µ²³]\s*,\s*[\p{Script=Latin}µ]/u],
+    ['one space between Chinese and Latin letters or digits', /\p{Script=Han}[\p{Script=Latin}\dµ]|[\p{Script=Latin}\dµ²³⁰¹⁴-⁹]\p{Script=Han}/u],
+    ['half-width digits and signs in formulas', /[０-９＝＋－]/],
+    ['the ellipsis as ……', /(?<!…)…(?!…)/],
+    ['no space around ×', /\d\s×|×\s\d/],
+  ],
 };
 
-for (const lang of ['es', 'fr', 'de']) {
+for (const lang of ['es', 'fr', 'de', 'zh']) {
   test(`${lang}: typography`, () => {
     const t = TEXTS[lang], found = [];
+    for (const s of DRAWN[lang] ? textsOf(t, true) : []) {
+      for (const [what, re] of DRAWN[lang]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
+    }
     for (const s of textsOf(t)) {
       for (const [what, re] of [...RULES, ...OWN[lang]]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
       // Every question and exclamation opened as Spanish opens it, every German quotation closed.

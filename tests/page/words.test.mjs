@@ -1,8 +1,10 @@
 // The words of each language's table of texts, checked against the standard locale data: prefix and
 // unit names, squared and cubed units, the decimal mark, digit grouping and which numbers take the
 // singular against Unicode CLDR (the cldr-units-full and cldr-numbers-full packages), whole numbers
-// up to 10¹⁵ against ICU's spell-out rules (Debian's python3-icu), larger numbers and fractions
-// against the table below. No browser: the page's data script runs here on its own.
+// up to 10¹⁵ against ICU's spell-out rules (Debian's python3-icu; Chinese up to 10¹¹, where they
+// agree), larger numbers and fractions against the tables below; Chinese unit names, which CLDR
+// gives otherwise than textbooks, against GB 3100. No browser: the page's data script runs here on
+// its own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -11,7 +13,9 @@ import { createRequire } from 'node:module';
 import { pageData, filledTemplates } from './harness.mjs';
 
 const { PFX, TEXTS } = pageData();
-const OTHERS = ['es', 'fr', 'de'];
+const OTHERS = ['es', 'fr', 'de', 'zh'];
+// What a language may give beyond English's entries (see page/lang/en.js).
+const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
   .resolve(`cldr-${pkg}-full/main/${lang}/${pkg}.json`), 'utf8')).main[lang];
 const cldr = (lang) => cldrFile('units', lang).units.long;
@@ -20,12 +24,14 @@ test('every language gives every text the English gives, in the same form', () =
   const en = TEXTS.en;
   for (const lang of OTHERS) {
     const t = TEXTS[lang];
-    assert.deepEqual(Object.keys(t).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb'].sort(), lang);
+    assert.deepEqual(Object.keys(t).filter((k) => !OPTIONAL.includes(k)).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb'].sort(), lang);
     assert.deepEqual(Object.keys(t.alt).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
     for (const [k, v] of Object.entries(en)) {
       assert.equal(typeof t[k], typeof v, `${lang}.${k}`);
-      // (German names a unit squared or cubed alike in the singular and the plural.)
-      if (typeof v === 'function' && !(lang === 'de' && k === 'area')) assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
+      // (German and Chinese name a unit squared or cubed alike in the singular and the plural, and
+      // Chinese has no singular.)
+      const alike = (lang === 'de' || lang === 'zh') && k === 'area' || lang === 'zh' && k === 'one';
+      if (typeof v === 'function' && !alike) assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
       // A worksheet's name line has the fields the language's schools print.
       if (Array.isArray(v) && k !== 'wsName') assert.equal(t[k].length, v.length, `${lang}.${k}`);
       if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).sort(), Object.keys(v).sort(), `${lang}.${k}`);
@@ -54,9 +60,34 @@ test('prefix and unit names and the decimal mark are the ones CLDR gives for the
     const units = cldr(lang), t = TEXTS[lang];
     const names = PFX.map((p) => (p[2] === 0 ? '' : units[`10p${p[2]}`].unitPrefixPattern.replace('{0}', '')));
     assert.deepEqual(t.pfx, names, lang);
+    if (lang === 'zh') continue; // its units' names: the next test
     for (const [sym, key] of Object.entries(UNITS)) {
       assert.equal(t.units[sym], units[key]['unitPattern-count-one'].replace(/\{0\}\s*/, ''), `${lang} ${sym}`);
     }
+  }
+});
+
+// Chinese units as GB 3100—1993 names them (表 1, 2 and 3; 表 5 for t, GB/T 5271 for B): the full
+// name, and the short one, the part in brackets left out (焦[耳], 帕[斯卡], 赫[兹], 瓦[特]), that a
+// prefix's name goes before (千焦, 千帕); 摩尔 whole, as chemistry books write it (毫摩尔). CLDR
+// says 秒钟, 公里, 公吨 instead.
+const ZH_UNITS = { m: '米', g: '克', L: '升', mol: '摩尔', s: '秒', J: '焦耳', Pa: '帕斯卡', Hz: '赫兹', W: '瓦特', M: '摩尔每升' };
+const ZH_SHORT = { m: '米', g: '克', L: '升', mol: '摩尔', s: '秒', J: '焦', Pa: '帕', Hz: '赫', W: '瓦', B: '字节', t: '吨', Å: '埃' };
+const UNIT = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])(?:\/(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ]))?$/u;
+
+test('Chinese unit names are GB 3100\'s, a prefixed unit\'s its prefix\'s name and the unit\'s short name', () => {
+  const t = TEXTS.zh, pfx = (s) => (s ? t.pfx[PFX.findIndex((p) => p[1] === s)] : '');
+  assert.deepEqual({ ...t.units }, ZH_UNITS);
+  assert.deepEqual({ ...t.say.units }, ZH_SHORT);
+  // Every name the texts give a unit symbol, "千克（kg）", "毫摩尔每升（mmol/L）" (not a prefix's,
+  // "毫（m）").
+  const named = [...Object.values(t.use), ...Object.values(t.page).flat()].flatMap((s) => [...s.matchAll(/(\p{Script=Han}+)（([^）]+)）/gu)])
+    .filter(([, name, sym]) => !(PFX.some((p) => p[1] === sym) && name.endsWith(pfx(sym))))
+    .map(([, name, sym]) => [name, UNIT.exec(sym)]).filter(([, m]) => m);
+  assert.ok(named.length >= 20, `${named.length} names`);
+  for (const [name, [sym, p, u, p2, u2]] of named) {
+    const want = pfx(p) + ZH_SHORT[u] + (u2 ? `每${pfx(p2)}${ZH_SHORT[u2]}` : '');
+    assert.ok(name.endsWith(want), `${sym}: ${name}, not ${want}`);
   }
 });
 
@@ -66,17 +97,20 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     '-6': 'micrometer', '-9': 'nanometer', '-12': 'picometer' };
   for (const lang of ['en', ...OTHERS]) {
     const t = TEXTS[lang];
-    assert.equal(t.group, Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    // (Chinese leaves whole numbers of four digits ungrouped, as GB/T 15835 allows and books do.)
+    assert.equal(t.group, lang === 'zh' ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
     // The singular is CLDR's plural category "one".
     const rules = new Intl.PluralRules(lang);
     for (const x of [0, 0.5, 1, 1.5, 2, 2.5, 10, 1e-6, 1e6]) assert.equal(t.one(x), rules.select(x) === 'one', `${lang}: ${x}`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
-    // length (British English, as the page writes "metre"; German puts the name in lower case).
+    // length (British English, as the page writes "metre"; German puts the name in lower case;
+    // Chinese names it as GB 3100 does, above, and has one form).
     const units = cldr(lang === 'en' ? 'en-GB' : lang);
     for (const [n, power] of Object.entries(POWERS)) {
       for (const [e, length] of Object.entries(LENGTHS)) {
-        for (const count of ['one', 'other']) {
-          const name = units[`length-${length}`][`unitPattern-count-${count}`].replace(/\{0\}\s*/, '');
+        for (const count of lang === 'zh' ? ['other'] : ['one', 'other']) {
+          const name = lang === 'zh' ? `${t.pfx[PFX.findIndex((p) => p[2] === Number(e))]}米`
+            : units[`length-${length}`][`unitPattern-count-${count}`].replace(/\{0\}\s*/, '');
           const want = units[power][`compoundUnitPattern1-count-${count}`].replace('{0}', lang === 'de' ? name.toLowerCase() : name);
           assert.equal(t.area(Number(n), t.pfx[PFX.findIndex((p) => p[2] === Number(e))], count === 'one'), want, `${lang} ${length}^${n} ${count}`);
         }
@@ -90,12 +124,14 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
 // table of prefixes does.
 const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein) /, '').replace(/^ein(?=hundert|tausend)/, '');
 
-test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of ten', () => {
+// ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
+// Japan keep: mainland books write 一万亿 (the table below).
+test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of ten, to 10¹¹ in Chinese', () => {
   const py = `import icu, json
 out = {}
 for lang in ${JSON.stringify(OTHERS)}:
     f = icu.RuleBasedNumberFormat(icu.URBNFRuleSetTag.SPELLOUT, icu.Locale(lang))
-    out[lang] = {e: f.format(10 ** e) for e in (0, 1, 2, 3, 6, 9, 12, 15)}
+    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 2, 3, 6, 9, 12, 15))}
 print(json.dumps(out))`;
   // Debian's own interpreter, which the python3-icu package is built for.
   const icu = JSON.parse(execFileSync('/usr/bin/python3', ['-c', py], { encoding: 'utf8' }));
@@ -113,6 +149,9 @@ print(json.dumps(out))`;
 // French the décret n° 61-501 of 3 May 1961 (billion 10¹², trillion 10¹⁸) and the Académie
 // française's dictionary, «milliardième»; for German the Duden, entries «Trilliarde»,
 // «Quadrillion», «Quintillion» and «Tausendstel».
+//   For Chinese: GB 3100—1993, the note to its table of prefixes ("10⁴称为万，10⁸称为亿，10¹²称为
+// 万亿"); 10¹⁵ and 10¹⁸ as the press writes them (千万亿次, 百亿亿次), rarely used; beyond, no word
+// in common use (ICU's 京 and 垓 are not taught); a fraction is "X分之一".
 const LONG_SCALE = {
   es: {
     18: 'un trillón', 21: 'mil trillones', 24: 'un cuatrillón', 27: 'mil cuatrillones', 30: 'un quintillón',
@@ -132,9 +171,15 @@ const LONG_SCALE = {
     '-12': 'Billionstel', '-15': 'Billiardstel', '-18': 'Trillionstel', '-21': 'Trilliardstel',
     '-24': 'Quadrillionstel', '-27': 'Quadrilliardstel', '-30': 'Quintillionstel',
   },
+  zh: {
+    12: '一万亿', 15: '一千万亿（少用）', 18: '一百亿亿（少用）', 21: '无通用数词', 24: '无通用数词', 27: '无通用数词', 30: '无通用数词',
+    '-1': '十分之一', '-2': '百分之一', '-3': '千分之一', '-6': '百万分之一', '-9': '十亿分之一', '-12': '万亿分之一',
+    '-15': '千万亿分之一（少用）', '-18': '百亿亿分之一（少用）', '-21': '无通用数词', '-24': '无通用数词', '-27': '无通用数词',
+    '-30': '无通用数词',
+  },
 };
 
-test('larger numbers and the fractions follow the long scale', () => {
+test('larger numbers and the fractions follow the long scale, or the myriads in Chinese', () => {
   for (const lang of OTHERS) {
     for (const [e, word] of Object.entries(LONG_SCALE[lang])) assert.equal(TEXTS[lang].words[e], word, `${lang} 10^${e}`);
     // Every power in the table has its word, and the column's heading names the scale.
