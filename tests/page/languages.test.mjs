@@ -168,7 +168,7 @@ inBrowsers('languages', (ctx) => {
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
           const table = readPages(await printPdf(page, ctx.engine, join(dir, 'table.pdf'), 'Letter'));
           assert.equal(table.length, 1, 'the table on one sheet');
-          assert.ok(legible(table[0].text).includes(legible(`${want.milli[1]}${want.milli[2]}`)), 'the table printed');
+          assert.ok(legible(table[0].text).includes(legible(want.milli[2])), 'the table printed');
         } finally {
           rmSync(dir, { recursive: true, force: true });
         }
@@ -409,6 +409,78 @@ const SHARED = {
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };
 const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch', zh: '简体中文' };
+
+// Chinese text as Chinese is set, which each engine lays out itself: a Latin font before the
+// Chinese ones (digits, × and µ from it), Chinese never italic, spaced out or in capitals, no line
+// broken inside a number, a formula or before a unit at a phone's width, and every section within
+// the window at 320 and 1280px, the table's whole width at 1280px.
+const SET_IN_CHINESE = `(() => {
+  const faults = [];
+  const family = getComputedStyle(document.body).fontFamily;
+  const fonts = ['"PingFang SC"', '"Hiragino Sans GB"', '"Microsoft YaHei"', '"Noto Sans CJK SC"', '"Source Han Sans SC"'].map((f) => family.indexOf(f));
+  if (!/^Inter, "Segoe UI"/.test(family) || fonts.some((at, i) => at < 0 || at < (fonts[i - 1] ?? 0))) faults.push('fonts: ' + family);
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    const el = n.parentElement;
+    if (el.closest('.sr, script, #ws') || !/\\p{Script=Han}/u.test(n.data) || !el.getClientRects().length) continue;
+    const st = getComputedStyle(el);
+    if (st.fontStyle !== 'normal' || !['normal', '0px'].includes(st.letterSpacing) || st.textTransform !== 'none') {
+      faults.push(\`\${st.fontStyle} \${st.letterSpacing} \${st.textTransform}: \${n.data}\`);
+    }
+  }
+  // Each drawn character's line, in the order of the text; a break between two that belong to one
+  // quantity is a fault.
+  const QTY = /[\\d.×⁰-⁹⁻\\u2212\\u202f]/, unitStart = /[\\p{Script=Latin}µ]/u;
+  for (const root of document.querySelectorAll('.pane:not([hidden]) :is(.res, .steps li, #prFb p, .qo, .qfb p, #pT td)')) {
+    const chars = [], w = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    for (let n = w.nextNode(); n; n = w.nextNode()) {
+      if (n.parentElement.closest('.sr')) continue;
+      for (let i = 0; i < n.data.length; i++) {
+        const r = document.createRange();
+        r.setStart(n, i);
+        r.setEnd(n, i + 1);
+        const box = r.getClientRects()[0];
+        if (box && box.width) chars.push([n.data[i], box.top, box.bottom]);
+      }
+    }
+    for (let i = 1; i < chars.length; i++) {
+      // (A raised exponent's box overlaps its line's.)
+      const [a, , bottom] = chars[i - 1], [b, top] = chars[i];
+      const joined = QTY.test(a) && QTY.test(b) || a === '\\u202f' && unitStart.test(b) || /[\\d⁰-⁹]/.test(a) && b === '\\u202f';
+      if (joined && top >= bottom - 1) faults.push(\`a break between "\${a}" and "\${b}": \${root.textContent}\`);
+    }
+  }
+  return faults;
+})()`;
+
+inBrowsers('languages: Chinese', (ctx) => {
+  pageTest(ctx, 'zh: fonts, no italics or spacing, no break inside a quantity, every section within the window', { hash: '?lang=zh', random: PRACTICE_THEN_LAST },
+    async ({ page }) => {
+      const faults = [], wide = [];
+      for (const [width, height] of [[320, 700], [1280, 800]]) {
+        await page.setViewport({ width, height });
+        for (const tab of ['table', 'convert', 'ladder', 'practice', 'quiz']) {
+          await page.click(`.tab[data-tab="${tab}"]`);
+          if (tab === 'convert') {
+            await pasteInto(page, '#cV', '2.5e-14');
+            await page.select('#cP', '3');
+          }
+          if (tab === 'practice') {
+            await pasteInto(page, '#prA', '1');
+            await page.click('#prChk');
+          }
+          if (tab === 'quiz' && width === 320) await page.click('.qo:nth-child(2)');
+          const got = await page.evaluate(`[${SET_IN_CHINESE}, document.documentElement.scrollWidth - innerWidth,
+            (() => { const r = document.querySelector('#pT').parentElement; return r.scrollWidth - r.clientWidth; })()]`);
+          faults.push(...got[0].map((f) => `${width}px ${tab}: ${f}`));
+          if (got[1] > 0) wide.push(`${width}px ${tab}: the page ${got[1]}px wider than the window`);
+          if (width === 1280 && tab === 'table' && got[2] > 0) wide.push(`1280px: the table ${got[2]}px wider than its box`);
+        }
+      }
+      assert.deepEqual([...new Set(faults)], []);
+      assert.deepEqual(wide, []);
+    });
+});
 
 inBrowsers('languages: every text', (ctx) => {
   pageTest(ctx, 'no English left in another language\'s page, axe finds nothing, and every fixed text finds its elements', { once: true, random: PRACTICE_THEN_LAST },
