@@ -6,8 +6,9 @@
 // quiz answered with the first option each time, with its review of the missed questions, whole
 // at both widths; docs/<tab>-handout.png: the first printed page of the table and ladder sections
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
-// number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png and
-// docs/table-de-handout.png: the page in Spanish, French and German; all printed as Chromium
+// number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png,
+// docs/table-de-handout.png, docs/convert-zh-390.png and docs/quiz-zh-1280.png: the page in
+// Spanish, French, German and Chinese; all printed as Chromium
 // prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them into a temporary
 // folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
@@ -31,8 +32,8 @@ const SHEET = '4821';
 // Fixed draws, so the practice problem and the quiz look the same on every run.
 const DRAWS = [0.42, 0.17, 0.73, 0.05, 0.91, 0.36, 0.58, 0.24, 0.67, 0.12, 0.84, 0.49, 0.3];
 
-// The fonts pinned: only DejaVu and Liberation, which scripts/setup.sh installs, with fixed
-// rendering settings, so that the pictures are the same bytes on every machine set up by it,
+// The fonts pinned: only DejaVu, Liberation and Noto CJK, which scripts/setup.sh installs, with
+// fixed rendering settings, so that the pictures are the same bytes on every machine set up by it,
 // whatever other fonts it has (some packages bring a monospace font that fontconfig prefers).
 const tmp = mkdtempSync(join(tmpdir(), 'mp-handout-'));
 const OUT = CHECK ? join(tmp, 'docs') : DOCS;
@@ -42,11 +43,18 @@ mkdirSync(dejavu);
 for (const f of ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold', 'DejaVuSerif', 'DejaVuSerif-Bold']) {
   symlinkSync(`/usr/share/fonts/truetype/dejavu/${f}.ttf`, join(dejavu, `${f}.ttf`));
 }
+// Chinese: the Noto CJK faces of fonts-noto-cjk alone (fonts-noto-cjk-extra adds others beside them).
+const cjk = join(tmp, 'cjk');
+mkdirSync(cjk);
+for (const f of ['NotoSansCJK-Regular', 'NotoSansCJK-Bold', 'NotoSerifCJK-Regular', 'NotoSerifCJK-Bold']) {
+  symlinkSync(`/usr/share/fonts/opentype/noto/${f}.ttc`, join(cjk, `${f}.ttc`));
+}
 const family = (name, font) => `<alias binding="same"><family>${name}</family><prefer><family>${font}</family></prefer></alias>`;
 writeFileSync(fonts, `<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
 <dir>${dejavu}</dir>
+<dir>${cjk}</dir>
 <dir>/usr/share/fonts/truetype/liberation</dir>
 <cachedir>${join(tmp, 'fontconfig')}</cachedir>
 ${family('sans-serif', 'DejaVu Sans')}
@@ -163,9 +171,10 @@ try {
     await printed(page, 'worksheet', 1, 2);
     await page.close();
   }
-  // Other languages: the converter in Spanish on a phone, a French quiz question, the German table
-  // on paper.
-  for (const [tab, width, height, lang] of [['convert', ...WIDTHS[1], 'es'], ['quiz', ...WIDTHS[0], 'fr']]) {
+  // Other languages: the converter in Spanish and in Chinese on a phone, a French and a Chinese quiz
+  // question, the German table on paper.
+  for (const [tab, width, height, lang] of [['convert', ...WIDTHS[1], 'es'], ['quiz', ...WIDTHS[0], 'fr'],
+    ['convert', ...WIDTHS[1], 'zh'], ['quiz', ...WIDTHS[0], 'zh']]) {
     const page = await open(tab, width, height, false, `?lang=${lang}`);
     const file = join(OUT, `${tab}-${lang}-${width}.png`);
     await page.screenshot({ path: file });

@@ -38,6 +38,8 @@ check_cmd appstreamcli appstream
 # The fonts that make screenshots pins, so that its pictures are the same on every machine.
 check_pkg fonts-dejavu-core
 check_pkg fonts-liberation
+# Chinese: the page's Chinese text on screen, in the pictures and on paper (Noto Sans and Serif CJK SC).
+check_pkg fonts-noto-cjk
 # The languages' number words are checked against ICU's spell-out rules (Debian's own Python).
 check_pkg python3-icu
 # Page handouts: the print test reads the PDFs back.
