@@ -38,6 +38,7 @@ TEXTS.de = {
     "svg.ladder@aria-label": "Einheitentreppe von Kilo bis Milli",
     "svg.ladder@aria-description": "Sieben Stufen von links nach rechts, jede nur ein Zehntel so groß wie die vorige: Kilo (k), 10 hoch 3; Hekto (h), 10 hoch 2; Deka (da), 10 hoch 1; die Einheit ohne Präfix (m, g, L), 1; Dezi (d), 10 hoch minus 1; Zenti (c), 10 hoch minus 2; Milli (m), 10 hoch minus 3. Eine Stufe abwärts: mit 10 multiplizieren ({c} nach rechts). Eine Stufe aufwärts: durch 10 dividieren ({c} nach links).",
     ".ladder text[font-size='13'], .rungs p": ["Abwärts: mal 10 ({c} nach rechts)", "Aufwärts: durch 10 ({c} nach links)"],
+    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
     "#pane-ladder .sec > p": "Zwischen Kilo und Milli ist jede Stufe ein Faktor 10. Oberhalb von Kilo und unterhalb von Milli folgen die gebräuchlichen Präfixe in Tausenderschritten (10³): aufwärts Mega, Giga, Tera, …; abwärts Mikro, Nano, Piko, …",
     "#pane-ladder h3": ["Schreibregeln für Präfixe", "Nützliche Umrechnungen"],
     "#pane-ladder .steps li": [

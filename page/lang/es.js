@@ -38,6 +38,7 @@ TEXTS.es = {
     "svg.ladder@aria-label": "Escalera métrica de kilo a mili",
     "svg.ladder@aria-description": "Siete escalones, de izquierda a derecha, cada uno con una unidad diez veces menor que la del anterior: kilo (k), 10 elevado a 3; hecto (h), 10 elevado a 2; deca (da), 10 elevado a 1; la unidad sin prefijo (m, g, L), 1; deci (d), 10 elevado a menos 1; centi (c), 10 elevado a menos 2; mili (m), 10 elevado a menos 3. Bajar un escalón: multiplica por 10 (mueve {c} a la derecha). Subir un escalón: divide entre 10 (mueve {c} a la izquierda).",
     ".ladder text[font-size='13'], .rungs p": ["Bajar un escalón: × 10 ({k} a la derecha)", "Subir un escalón: ÷ 10 ({k} a la izquierda)"],
+    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
     "#pane-ladder .sec > p": "Entre kilo y mili, cada escalón es un factor de 10. Fuera de ese tramo, los prefijos habituales avanzan en pasos de 1000 (10³): hacia arriba mega, giga, tera, …; hacia abajo micro, nano, pico, …",
     "#pane-ladder h3": ["Reglas para escribir prefijos", "Equivalencias útiles"],
     "#pane-ladder .steps li": [

@@ -38,6 +38,7 @@ TEXTS.fr = {
     "svg.ladder@aria-label": "Escalier des unités, de kilo à milli",
     "svg.ladder@aria-description": "Sept marches, de gauche à droite ; chaque unité est dix fois plus petite que la précédente : kilo (k), 10 puissance 3 ; hecto (h), 10 puissance 2 ; déca (da), 10 puissance 1 ; l’unité sans préfixe (m, g, L), 1 ; déci (d), 10 puissance moins 1 ; centi (c), 10 puissance moins 2 ; milli (m), 10 puissance moins 3. Descendre d’une marche : multiplier par 10 (déplacer {c} vers la droite). Monter d’une marche : diviser par 10 (déplacer {c} vers la gauche).",
     ".ladder text[font-size='13'], .rungs p": ["Descendre : × 10 ({c} à droite)", "Monter : ÷ 10 ({c} à gauche)"],
+    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
     "#pane-ladder .sec > p": "De kilo à milli, chaque marche correspond à un facteur 10. Au-delà, les préfixes courants progressent par facteurs de 1 000 (10³) : vers le haut méga, giga, téra, … ; vers le bas micro, nano, pico, …",
     "#pane-ladder h3": ["Règles d’écriture des préfixes", "Équivalences utiles"],
     "#pane-ladder .steps li": [

@@ -53,6 +53,7 @@ TEXTS.zh = {
     "svg.ladder@aria-label": "词头阶梯图，从千到毫",
     "svg.ladder@aria-description": "共七级，从左到右，每一级的单位是前一级的十分之一：千（k），10的3次方；百（h），10的2次方；十（da），10的1次方；不带词头的单位（m、g、L），1；分（d），10的负1次方；厘（c），10的负2次方；毫（m），10的负3次方。每下降一级，数值乘 10，小数点向右移动一位；每上升一级，数值除以 10，小数点向左移动一位。",
     ".ladder text[font-size='13'], .rungs p": ["下降一级：×10，小数点右移一位", "上升一级：÷10，小数点左移一位"],
+    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m、g、L",
     "#pane-ladder .sec > p": "从千到毫，每下降一级，数值乘 10，小数点向右移动一位（百米、十米很少使用）。千以上、毫以下的常用词头，每一级相差 1000 倍（10³）：往上是兆、吉、太……；往下是微、纳、皮……",
     "#pane-ladder h3": ["词头的使用规则", "常用换算关系"],
     "#pane-ladder .steps li": [
@@ -137,7 +138,7 @@ TEXTS.zh = {
   q2: name => `词头“<b>${name}</b>”的符号是<span aria-hidden="true">（　　）</span><span class="sr">什么</span>`,
   w2: (name, s) => `词头“${name}”的符号是 ${s}`,
   stop: "。",
-  mu: "（希腊字母 µ，无法输入时才临时写作 u）",
+  mu: "（希腊字母，无法输入时才临时写作 u）",
   caseM: "词头符号区分大小写：m 是毫（10⁻³），M 是兆（10⁶）。",
   w3: ({ facts, up, d, n }) => `${facts.join("，")}，所以${d < 0 ? "除以" : "乘以"} ${up}，结果保留 ${n} 位有效数字。`,
   q3: (q, u) => `${q} = <span aria-hidden="true">＿＿</span><span class="sr">多少</span> ${u}`,
