@@ -85,29 +85,28 @@ inBrowsers('languages', (ctx) => {
         // The converter takes the language's decimal mark (and a point) and writes its mark, no
         // break before a unit nor around the sign of the product.
         await page.click('.tab[data-tab="convert"]');
+        // Each value typed in turn (one call to the page): the result line as drawn, what was said,
+        // and the first line's kind and text without the words for screen readers.
+        const reads = await page.evaluate((values) => values.map((v) => {
+          const box = document.querySelector('#cV');
+          box.value = v;
+          box.dispatchEvent(new Event('input', { bubbles: true }));
+          const first = document.querySelector('#cOut > :first-child'), c = first.cloneNode(true);
+          for (const sr of c.querySelectorAll('.sr')) sr.remove();
+          return { html: first.innerHTML, said: document.querySelector('#say').textContent, kind: first.className, text: c.textContent };
+        }), [...want.typed, '45 000', '2.500', '2,500.5']);
         const [x, y] = [want.times, want.gap];
-        for (const value of want.typed) {
-          await pasteInto(page, '#cV', value);
-          assert.equal(drawn(await page.$eval('#cOut .res', (e) => e.innerHTML)),
-            `2${want.mark}5${x}10<sup>12</sup>${y}km = 2${want.mark}5${x}10<sup>18</sup>${y}mm`, value);
-        }
-        assert.match(await page.$eval('#say', (e) => e.textContent), want.said);
-        // Digits in groups of three are read, a point before three digits is read neither way, a
-        // thousands comma is no number.
-        const read = async (value) => {
-          await pasteInto(page, '#cV', value);
-          return page.$eval('#cOut > :first-child', (e) => {
-            const c = e.cloneNode(true);
-            for (const sr of c.querySelectorAll('.sr')) sr.remove();
-            return [e.className, c.textContent];
-          });
-        };
-        assert.match((await read('45 000'))[1], /^45.000.km = /);
+        want.typed.forEach((value, i) => assert.equal(drawn(reads[i].html),
+          `2${want.mark}5${x}10<sup>12</sup>${y}km = 2${want.mark}5${x}10<sup>18</sup>${y}mm`, value));
+        assert.match(reads[want.typed.length - 1].said, want.said);
+        // Digits in groups of three are read; where the mark is the comma, a point before three
+        // digits is read neither way and a thousands comma is no number.
+        const [grouped, point, comma] = reads.slice(want.typed.length);
+        assert.match(grouped.text, /^45.000.km = /);
         if (want.mark === ',') {
-          const [kind, says] = await read('2.500');
-          assert.equal(kind, 'err');
-          assert.ok(plainer(says).includes('2500') && says.includes('2,5'), says);
-          assert.deepEqual(await read('2,500.5'), ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
+          assert.equal(point.kind, 'err');
+          assert.ok(plainer(point.text).includes('2500') && point.text.includes('2,5'), point.text);
+          assert.deepEqual([comma.kind, comma.text], ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
         }
 
         // Practice: the problem worked out here, the answer typed with a comma, judged right.
@@ -412,8 +411,7 @@ const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch', zh: '简�
 
 // Chinese text as Chinese is set, which each engine lays out itself: a Latin font before the
 // Chinese ones (digits, × and µ from it), Chinese never italic, spaced out or in capitals, no line
-// broken inside a number, a formula or before a unit at a phone's width, and every section within
-// the window at 320 and 1280px, the table's whole width at 1280px.
+// broken inside a number, a formula or before a unit, at a phone's width, where lines break most.
 const SET_IN_CHINESE = `(() => {
   const faults = [];
   const family = getComputedStyle(document.body).fontFamily;
@@ -431,7 +429,7 @@ const SET_IN_CHINESE = `(() => {
   // Each drawn character's line, in the order of the text; a break between two that belong to one
   // quantity is a fault.
   const QTY = /[\\d.×⁰-⁹⁻\\u2212\\u202f]/, unitStart = /[\\p{Script=Latin}µ]/u;
-  for (const root of document.querySelectorAll('.pane:not([hidden]) :is(.res, .steps li, #prFb p, .qo, .qfb p, #pT td)')) {
+  for (const root of document.querySelectorAll('.pane :is(.res, .steps li, #prFb p, .qo, .qfb p, #pT td)')) {
     const chars = [], w = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
     for (let n = w.nextNode(); n; n = w.nextNode()) {
       if (n.parentElement.closest('.sr')) continue;
@@ -454,31 +452,29 @@ const SET_IN_CHINESE = `(() => {
 })()`;
 
 inBrowsers('languages: Chinese', (ctx) => {
-  pageTest(ctx, 'zh: fonts, no italics or spacing, no break inside a quantity, every section within the window', { hash: '?lang=zh', random: PRACTICE_THEN_LAST },
+  pageTest(ctx, 'zh: fonts, no italics or spacing, no break inside a quantity, every section within the window', { hash: '?lang=zh#convert', random: PRACTICE_THEN_LAST },
     async ({ page }) => {
-      const faults = [], wide = [];
+      // Each section in a state with formulas (a cubed result in groups, practice feedback, an
+      // answered question), then every section shown at once, at 320 and at 1280px: every section
+      // within the window, the table's whole width at 1280px.
+      await pasteInto(page, '#cV', '2.5e-14');
+      await page.select('#cP', '3');
+      await page.click('.tab[data-tab="practice"]');
+      await pasteInto(page, '#prA', '1');
+      await page.click('#prChk');
+      await page.click('.tab[data-tab="quiz"]');
+      await page.click('.qo:nth-child(2)');
+      await page.evaluate(() => { for (const pane of document.querySelectorAll('.pane')) pane.hidden = false; });
+      const faults = [];
       for (const [width, height] of [[320, 700], [1280, 800]]) {
         await page.setViewport({ width, height });
-        for (const tab of ['table', 'convert', 'ladder', 'practice', 'quiz']) {
-          await page.click(`.tab[data-tab="${tab}"]`);
-          if (tab === 'convert') {
-            await pasteInto(page, '#cV', '2.5e-14');
-            await page.select('#cP', '3');
-          }
-          if (tab === 'practice') {
-            await pasteInto(page, '#prA', '1');
-            await page.click('#prChk');
-          }
-          if (tab === 'quiz' && width === 320) await page.click('.qo:nth-child(2)');
-          const got = await page.evaluate(`[${SET_IN_CHINESE}, document.documentElement.scrollWidth - innerWidth,
-            (() => { const r = document.querySelector('#pT').parentElement; return r.scrollWidth - r.clientWidth; })()]`);
-          faults.push(...got[0].map((f) => `${width}px ${tab}: ${f}`));
-          if (got[1] > 0) wide.push(`${width}px ${tab}: the page ${got[1]}px wider than the window`);
-          if (width === 1280 && tab === 'table' && got[2] > 0) wide.push(`1280px: the table ${got[2]}px wider than its box`);
-        }
+        const [set, wide, table] = await page.evaluate(`[${width === 320 ? SET_IN_CHINESE : '[]'}, document.documentElement.scrollWidth - innerWidth,
+          (() => { const r = document.querySelector('#pT').parentElement; return r.scrollWidth - r.clientWidth; })()]`);
+        faults.push(...set.map((f) => `${width}px: ${f}`));
+        if (wide > 0) faults.push(`${width}px: the page ${wide}px wider than the window`);
+        if (width === 1280 && table > 0) faults.push(`1280px: the table ${table}px wider than its box`);
       }
       assert.deepEqual([...new Set(faults)], []);
-      assert.deepEqual(wide, []);
     });
 });
 
