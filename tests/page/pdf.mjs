@@ -1,7 +1,7 @@
 // Printed sheets read back: the margins each engine prints with, the paper sizes and the smallest
 // text a handout may have, printing to a PDF as a user would, and what poppler finds in a PDF.
 import { execFileSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { renameSync, writeFileSync } from 'node:fs';
 
 // Puppeteer prints without margins unless told otherwise; these are the margins each engine uses
 // when a user prints: Chromium's default of 1 cm (also what its printToPDF takes when none is
@@ -20,7 +20,23 @@ export async function printPdf(page, engine, file, format) {
   const m = MARGIN[engine];
   // The page loads no fonts, and Firefox's document.fonts.ready, which puppeteer would wait for,
   // now and then never settles in a headless run.
-  writeFileSync(file, await page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false }));
+  const print = (pageRanges) => page.pdf({ format, margin: { top: m, right: m, bottom: m, left: m }, waitForFonts: false, pageRanges });
+  if (engine !== 'firefox') {
+    writeFileSync(file, await print(''));
+    return file;
+  }
+  // Firefox takes a second for each page after the first of one print, and a few milliseconds for
+  // a print of one page: it prints here a page at a time, up to the first past the end, which it
+  // gives blank, and the pages are put together again.
+  const parts = [];
+  for (let n = 1; n <= 20; n++) {
+    const part = `${file}.${n}.pdf`;
+    writeFileSync(part, await print(String(n)));
+    if (n > 1 && execFileSync('pdftotext', [part, '-'], { encoding: 'utf8' }).trim() === '') break;
+    parts.push(part);
+  }
+  if (parts.length === 1) renameSync(parts[0], file);
+  else execFileSync('pdfunite', [...parts, file]);
   return file;
 }
 
