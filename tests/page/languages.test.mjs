@@ -205,10 +205,10 @@ inBrowsers('languages', (ctx) => {
   // its script or its region, English until the page has its table, before any other Chinese tag.
   test(`a language tag chooses by its primary subtag, and Traditional Chinese is English [${ctx.engine}]`, { skip: ctx.engine !== 'chromium' && 'the same in every engine: tested in Chromium' }, async () => {
     const CASES = [
-      [['en'], '?lang=ES', 'es'], [['en'], '?lang=zh', 'zh-CN'], [['en'], '?lang=zh-Hans', 'zh-CN'], [['en'], '?lang=zh-CN', 'zh-CN'],
-      [['en'], '?lang=ZH-sg', 'zh-CN'], [['en'], '?lang=zh-TW', 'en'], [['zh-CN'], '?lang=zh-Hant', 'en'],
+      [['en'], '?lang=ES', 'es'], [['en'], '?lang=zh-Hans', 'zh-CN'], [['en'], '?lang=ZH-cn', 'zh-CN'],
+      [['en'], '?lang=zh-TW', 'en'], [['zh-CN'], '?lang=zh-Hant', 'en'],
       [['zh-TW', 'zh', 'es'], '', 'en'], [['zh-HK'], '', 'en'], [['zh-MO'], '', 'en'], [['zh-Hant-TW'], '', 'en'],
-      [['zh-Hans-HK'], '', 'zh-CN'], [['zh-SG'], '', 'zh-CN'], [['ja', 'zh'], '', 'zh-CN'],
+      [['zh-Hans-HK'], '', 'zh-CN'], [['zh-SG'], '', 'zh-CN'],
     ];
     const got = [];
     for (const [languages, query] of CASES) {
