@@ -4,7 +4,7 @@
 // and nothing left in English.
 import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
-import { EXP, SHEET_4821, unit, exact, recordPrints, readSheet } from './sheet.mjs';
+import { EXP, SHEET_4821, unit, exact, recordPrints, SHEET_TEXTS } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -39,12 +39,16 @@ const typed = (x, mark) => {
   return `${c[0]}${mark}${c.slice(1) || '0'}e${Number(e) + c.length - 1}`;
 };
 // The page's own texts for a language (its table, read to find what it says, never as the oracle
-// of a fact above).
+// of a fact above), with the document's language, its title and the language control's text.
 const textsOf = (page, lang) => page.evaluate((l) => {
   const t = TEXTS[l];
   return { right: t.right, missed: t.missed, yours: t.yours, title: t.page.title, retry: t.retry(12), score: t.score(0, 12),
-    progress: t.progress(6, 12, 3), wrong: t.wrong };
+    progress: t.progress(6, 12, 3), wrong: t.wrong, enter: t.enter,
+    shown: [document.documentElement.lang, document.title, document.querySelector('#lgBtn').textContent] };
 }, lang);
+// A tab clicked in the page, as a click from the keyboard or a pointer gives it (one call to the
+// page, where a pointer's way costs Firefox several; the tabs' own tests click them for real).
+const openTab = (page, key) => page.evaluate((k) => document.querySelector(`.tab[data-tab="${k}"]`).click(), key);
 // The table's rows as drawn, by their symbol: each a list of its six cells.
 const rows = async (page) => {
   const [cells] = await drawnTexts(page, ['#pT td']);
@@ -55,16 +59,16 @@ const rows = async (page) => {
 inBrowsers('languages', (ctx) => {
   for (const [lang, want] of Object.entries(LANGS)) {
     pageTest(ctx, `${lang}: chosen by the address, every section's main path, the worksheet and the handout on a sheet each`,
-      { hash: `?lang=${lang}`, random: [0.65, 0.25, 0.2, 0.26, ...Array(5000).fill(LAST[0])] }, async ({ page }) => {
+      { hash: `?lang=${lang}`, random: [0.65, 0.25, 0.2, 0.26, ...Array(5000).fill(LAST[0])], viewport: { width: 1300, height: 700 } },
+      async ({ page }) => {
         const t = await textsOf(page, lang);
-        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
-          document.querySelector('#lgBtn').textContent]), [want.tag, t.title, `${want.name} \u25be`]);
+        assert.deepEqual(t.shown, [want.tag, t.title, `${want.name} \u25be`]);
 
-        // The header at its narrowest and where it first takes one line: every tab in view, the
+        // The header where it first takes one line and at its narrowest: every tab in view, the
         // header no taller than the room kept for it above a focused element, nothing wider than
-        // the window.
-        for (const width of [320, 1300]) {
-          await page.setViewport({ width, height: 700 });
+        // the window. The rest at 320px.
+        for (const width of [1300, 320]) {
+          if (width === 320) await page.setViewport({ width, height: 700 });
           const hdr = await page.evaluate(() => {
             const nav = document.querySelector('nav.tabs'), tabs = [...nav.children].map((t) => t.getBoundingClientRect());
             const box = nav.getBoundingClientRect();
@@ -75,7 +79,6 @@ inBrowsers('languages', (ctx) => {
           assert.ok(hdr.clipped === 0 && hdr.height <= hdr.room && hdr.wide <= 0, `${width}px: ${JSON.stringify(hdr)}`);
           if (width === 1300) assert.equal(hdr.height < 60 && hdr.oneLine, true, `one line at 1300px: ${JSON.stringify(hdr)}`);
         }
-        await page.setViewport({ width: 800, height: 600 });
 
         // The table: names and words of the language, its decimal mark.
         const table = await rows(page), milli = table.get('m'), tera = table.get('T');
@@ -84,7 +87,7 @@ inBrowsers('languages', (ctx) => {
 
         // The converter takes the language's decimal mark (and a point) and writes its mark, no
         // break before a unit nor around the sign of the product.
-        await page.click('.tab[data-tab="convert"]');
+        await openTab(page, 'convert');
         // Each value typed in turn (one call to the page): the result line as drawn, what was said,
         // and the first line's kind and text without the words for screen readers.
         const reads = await page.evaluate((values) => values.map((v) => {
@@ -106,24 +109,26 @@ inBrowsers('languages', (ctx) => {
         if (want.mark === ',') {
           assert.equal(point.kind, 'err');
           assert.ok(plainer(point.text).includes('2500') && point.text.includes('2,5'), point.text);
-          assert.deepEqual([comma.kind, comma.text], ['err', await page.evaluate((l) => TEXTS[l].enter, lang)]);
+          assert.deepEqual([comma.kind, comma.text], ['err', t.enter]);
         }
 
-        // Practice: the problem worked out here, the answer typed with a comma, judged right.
-        await page.click('.tab[data-tab="practice"]');
+        // Practice: the problem worked out here, the answer with the language's mark (in full-width
+        // digits where an input method gives them), checked with Enter, judged right.
+        await openTab(page, 'practice');
         const q = plainer(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' '));
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
         const [f] = unit(m[2]), [to] = unit(m[3]);
         const answer = typed(exact(m[1].replace(',', '.'), EXP.get(f) - EXP.get(to)), want.mark);
         assert.ok(answer.includes(want.mark), answer);
-        await page.type('#prA', want.ime ? fullWidth(answer) : answer);
+        await pasteInto(page, '#prA', want.ime ? fullWidth(answer) : answer);
+        await page.focus('#prA');
         await page.keyboard.press('Enter');
         assert.equal(await page.$eval('#prFb p', (e) => [e.className, e.querySelector('b').textContent].join(' ')), `okt ${t.right}`);
 
         // The quiz played to its review, every answer wrong: twelve entries in the language, the
         // values with the comma.
-        await page.click('.tab[data-tab="quiz"]');
+        await openTab(page, 'quiz');
         await answerQuestions(page, 12, '.qo:nth-child(2)');
         const rev = await page.evaluate(() => ({
           score: document.querySelector('#quizBody h3').textContent, head: document.querySelector('#qRev h4').textContent,
@@ -135,11 +140,13 @@ inBrowsers('languages', (ctx) => {
         assert.ok(rev.entries.some((e) => e.includes(`8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`)), 'a value with its decimal mark');
 
         // Sheet 4821: the English sheet's problems, the key right by exact arithmetic.
-        await page.click('.tab[data-tab="practice"]');
         await recordPrints(page);
-        await pasteInto(page, '#prSh', '4821');
-        await page.click('#prWs');
-        const s = await readSheet(page);
+        const s = await page.evaluate(`(() => {
+          document.querySelector('.tab[data-tab="practice"]').click();
+          document.querySelector('#prSh').value = '4821';
+          document.querySelector('#prWs').click();
+          return (${SHEET_TEXTS})(window.__prints.at(-1));
+        })()`);
         s.key.forEach(([, written], i) => {
           const line = plainer(written).replace(/ · /g, ' × ');
           const [v, from, toU] = SHEET_4821[i];
