@@ -305,10 +305,10 @@ inBrowsers('languages', (ctx) => {
 // Texts are the document's text, its accessible names and descriptions, titles and placeholders,
 // the words the stylesheet adds for screen readers, a refused sheet number's message and every
 // announcement; a part marked as another language (the menu's languages, an English word quoted)
-// is left out.
+// is left out, and so is a section not shown (whose texts the page writes when it opens).
 const COLLECT = `() => {
   const lang = document.documentElement.lang, out = [document.title];
-  const foreign = (el) => { const l = el.closest('[lang]').lang; return l !== lang; };
+  const foreign = (el) => { const l = el.closest('[lang]').lang; return l !== lang || !!el.closest('.pane[hidden]'); };
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let n = walker.nextNode(); n; n = walker.nextNode()) {
     if (!/^(SCRIPT|STYLE)$/.test(n.parentElement.tagName) && !foreign(n.parentElement)) out.push(n.data);
@@ -347,6 +347,7 @@ const walkTexts = async (page, found) => {
     await take();
   }
   await page.click('.tab[data-tab="ladder"]');
+  await take();
   await page.click('.tab[data-tab="practice"]');
   for (const answer of ['abc', '1']) {
     await pasteInto(page, '#prA', answer);
@@ -471,7 +472,14 @@ inBrowsers('languages: Chinese', (ctx) => {
       await page.click('#prChk');
       await page.click('.tab[data-tab="quiz"]');
       await page.click('.qo:nth-child(2)');
-      await page.evaluate(() => { for (const pane of document.querySelectorAll('.pane')) pane.hidden = false; });
+      // (Each section opened first: start-up writes the texts of a section not shown as it first
+      // opens.)
+      const headings = await page.evaluate(() => {
+        for (const key of ['table', 'convert', 'ladder', 'practice', 'quiz']) MP.open(key);
+        for (const pane of document.querySelectorAll('.pane')) pane.hidden = false;
+        return [...document.querySelectorAll('.pane h2')].map((h) => h.textContent);
+      });
+      assert.deepEqual(headings, ['SI 词头', '词头换算器', '词头阶梯图', '换算练习', '小测验（12 题）']);
       const faults = [];
       for (const [width, height] of [[320, 700], [1280, 800]]) {
         await page.setViewport({ width, height });
