@@ -23,7 +23,7 @@ TEXTS.en = {
   // A language may also give: `tag`, the language tag the page then carries (else its code);
   // `wide`, true where readers type full-width digits and letters and "。" for the point (a Chinese
   // input method); `gaps`, the spaces before a unit symbol and around the product sign (else
-  // U+00A0); `symbols`, a unit written with another symbol than the SI's list gives (M as mol/L);
+  // U+00A0) and, where full-width punctuation holds its own, after it (`stop`); `symbols`, a unit written with another symbol than the SI's list gives (M as mol/L);
   // `say`, where every symbol is heard in words: `units` the name of each unit symbol, `power`
   // (base, exponent in words) a power of ten, `pow` a unit's square and cube, `per` the word of
   // "/", `signs` "−" between numbers and other signs, `none`

@@ -8,7 +8,7 @@ TEXTS.zh = {
   tag: "zh-CN",
   decimal: ".", group: 2,
   wide: true,
-  gaps: { unit: "\u202f", mul: "" },
+  gaps: { unit: "\u202f", mul: "", stop: "" },
   symbols: { M: "mol/L" },
   language: "语言",
   pow: "的", minus: "负", equals: "等于", times: "乘", mul: "×",

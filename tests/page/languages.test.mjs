@@ -449,6 +449,9 @@ const SET_IN_CHINESE = `(() => {
         if (box && box.width) chars.push([n.data[i], box.top, box.bottom]);
       }
     }
+    // Full-width punctuation holds its own space.
+    const text = chars.map((c) => c[0]).join('');
+    if (/[。！？；：，][ \\u00a0]/.test(text)) faults.push(\`a space after full-width punctuation: \${text}\`);
     for (let i = 1; i < chars.length; i++) {
       // (A raised exponent's box overlaps its line's.)
       const [a, , bottom] = chars[i - 1], [b, top] = chars[i];

@@ -57,6 +57,7 @@ const DRAWN = {
     ['half-width digits and signs in formulas', /[０-９＝＋－]/],
     ['the ellipsis as ……', /(?<!…)…(?!…)/],
     ['no space around ×', /\d\s×|×\s\d/],
+    ['no space after full-width punctuation, which holds its own', /[。！？；：，、（）][ \u00a0\u202f](?!$)/],
   ],
 };
 
