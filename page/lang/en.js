@@ -23,11 +23,11 @@ TEXTS.en = {
   // A language may also give: `tag`, the language tag the page then carries (else its code);
   // `wide`, true where readers type full-width digits and letters and "。" for the point (a Chinese
   // input method); `gaps`, the spaces before a unit symbol and around the product sign (else
-  // U+00A0) and, where full-width punctuation holds its own, after it (`stop`); `symbols`, a unit written with another symbol than the SI's list gives (M as mol/L);
-  // `say`, where every symbol is heard in words: `units` the name of each unit symbol, `power`
-  // (base, exponent in words) a power of ten, `pow` a unit's square and cube, `per` the word of
-  // "/", `signs` "−" between numbers and other signs, `none`
-  // and `omit` the table's dashes (no symbol, a decimal too long to show).
+  // U+00A0) and, where full-width punctuation holds its own, after it (`stop`); `symbols`, a unit
+  // written with another symbol than the SI's list gives (M as mol/L); `say`, where every symbol is
+  // heard in words: `units` the name of each unit symbol, `power` (base, exponent in words) a power
+  // of ten, `pow` a unit's square and cube, `per` the word of "/", `signs` "−" between numbers and
+  // other signs, `none` and `omit` the table's dashes (no symbol, a decimal too long to show).
   // Prefix names in the table's order (quetta … quecto; "" for no prefix), as CLDR writes them.
   pfx: PFX.map(p => p[0]),
   // Prefix table
