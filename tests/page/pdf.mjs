@@ -27,11 +27,13 @@ export async function printPdf(page, engine, file, format) {
   }
   // Firefox takes a second for each page after the first of one print, and a few milliseconds for
   // a print of one page: it prints here a page at a time, up to the first past the end, which it
-  // gives blank, and the pages are put together again.
+  // gives blank (or refuses), and the pages are put together again.
   const parts = [];
   for (let n = 1; n <= 20; n++) {
     const part = `${file}.${n}.pdf`;
-    writeFileSync(part, await print(String(n)));
+    const one = await print(String(n)).catch((e) => { if (n === 1) throw e; return null; });
+    if (!one) break;
+    writeFileSync(part, one);
     if (n > 1 && execFileSync('pdftotext', [part, '-'], { encoding: 'utf8' }).trim() === '') break;
     parts.push(part);
   }
