@@ -34,7 +34,7 @@ const file = (code) => {
   return { text, name: t.name, tag: t.tag ?? code };
 };
 
-export function build(html) {
+function build(html) {
   const from = html.indexOf(BEGIN), to = html.indexOf(END);
   if (from < 0 || to < from) fail('page/index.html has lost the place of the texts (the data script\'s TEXTS, then the behaviour script)');
   const [en, ...others] = LANGUAGES.map(file);
