@@ -17,6 +17,12 @@ import vm from 'node:vm';
 import { DEADLINE_MS, until } from './wait.mjs';
 import { DEFAULT_VIEWPORT, launch, selectedEngines } from './engines.mjs';
 import { measuring, callerFile, timed } from './times.mjs';
+import { LANGUAGES } from '../../scripts/page.mjs';
+
+// The page's languages, in the menu's order, English first, as the build puts them into the page;
+// the others' alone.
+export { LANGUAGES };
+export const OTHER_LANGUAGES = LANGUAGES.slice(1);
 
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const PAGE = join(ROOT, 'page', 'index.html');

@@ -2,7 +2,7 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData, OTHER_LANGUAGES } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
 import { EXP, SHEET_4821, unit, exact, recordPrints, SHEET_TEXTS } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
@@ -55,6 +55,9 @@ const rows = async (page) => {
   return new Map(cells.map((_, i) => cells.slice(i, i + 6).map((c) => c.trim())).filter((_, i) => i % 6 === 0)
     .map((row) => [row[1], row]));
 };
+
+// Every language the page has is a row above.
+assert.deepEqual(Object.keys(LANGS), OTHER_LANGUAGES);
 
 inBrowsers('languages', (ctx) => {
   for (const [lang, want] of Object.entries(LANGS)) {
@@ -415,7 +418,6 @@ const SHARED = {
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };
-const NOT_ENGLISH = { es: 'Español', fr: 'Français', de: 'Deutsch', zh: '简体中文' };
 
 // Chinese text as Chinese is set, which each engine lays out itself: a Latin font before the
 // Chinese ones (digits, × and µ from it), Chinese never italic, spaced out or in capitals, no line
@@ -507,7 +509,7 @@ inBrowsers('languages: every text', (ctx) => {
       assert.deepEqual(fit, []);
       const english = words(await page.evaluate(ENGLISH_TEXTS));
       const left = {};
-      for (const lang of Object.keys(NOT_ENGLISH)) {
+      for (const lang of Object.keys(LANGS)) {
         const p = await ctx.open({ hash: `?lang=${lang}`, random: PRACTICE_THEN_LAST });
         try {
           const allowed = new Set([...SHARED.all, ...SHARED[lang]]);

@@ -1,7 +1,7 @@
 // The page's frame: document structure, tab switching, deep links through the URL fragment,
 // the global MP and the globals the page leaves behind.
 import { readFileSync } from 'node:fs';
-import { inBrowsers, pageTest, test, assert, PAGE } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, PAGE, OTHER_LANGUAGES } from './harness.mjs';
 
 const KEYS = ['table', 'convert', 'ladder', 'practice', 'quiz'];
 const TABS = [
@@ -63,7 +63,7 @@ test('the page file is UTF-8 without BOM, LF-only, doctype first, nothing after 
 });
 
 // The blocks of the other languages' texts.
-const BLOCKS = ['lang-es', 'lang-fr', 'lang-de', 'lang-zh'];
+const BLOCKS = OTHER_LANGUAGES.map((l) => `lang-${l}`);
 
 inBrowsers('page frame', (ctx) => {
   pageTest(ctx, 'the document holds the head, header, tabs, panes, footer and scripts in order', async ({ page }) => {

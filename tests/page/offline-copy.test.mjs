@@ -1,6 +1,6 @@
 // The Download menu and the offline copy it saves: the copy is the page's markup as parsed before
 // any script changed it, opens on its own from disk, and reproduces itself when saved again.
-import { inBrowsers, pageTest, assert, until, PAGE_TEXT } from './harness.mjs';
+import { inBrowsers, pageTest, assert, until, PAGE_TEXT, OTHER_LANGUAGES } from './harness.mjs';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -156,7 +156,7 @@ inBrowsers('offline copy', (ctx) => {
         on: ['table'],
         hidden: ['dlMenu', 'lgMenu', 'pane-convert', 'pane-ladder', 'pane-practice', 'pane-quiz'],
         // The data and behaviour scripts, and every other language's texts between them.
-        scripts: ['', 'lang-es', 'lang-fr', 'lang-de', 'lang-zh', ''],
+        scripts: ['', ...OTHER_LANGUAGES.map((l) => `lang-${l}`), ''],
       });
       assert.equal(a.text.match(/ hidden=""/g).length, 6);
       assert.ok(!/ hidden[ >]/.test(a.text), 'no bare hidden attribute');

@@ -3,7 +3,7 @@
 // the page writes them.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageData, filledTemplates, grouped } from './harness.mjs';
+import { pageData, filledTemplates, grouped, OTHER_LANGUAGES } from './harness.mjs';
 
 const { TEXTS } = pageData();
 const NNBSP = '\u202f';
@@ -61,7 +61,7 @@ const DRAWN = {
   ],
 };
 
-for (const lang of ['es', 'fr', 'de', 'zh']) {
+for (const lang of OTHER_LANGUAGES) {
   test(`${lang}: typography`, () => {
     const t = TEXTS[lang], found = [];
     for (const s of DRAWN[lang] ? textsOf(t, true) : []) {

@@ -10,10 +10,10 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { pageData, filledTemplates } from './harness.mjs';
+import { pageData, filledTemplates, OTHER_LANGUAGES } from './harness.mjs';
 
 const { PFX, TEXTS } = pageData();
-const OTHERS = ['es', 'fr', 'de', 'zh'];
+const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
 const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
