@@ -11,7 +11,7 @@ import vm from 'node:vm';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const PAGE = join(ROOT, 'page', 'index.html');
-export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh'];
+export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar'];
 const BEGIN = 'const TEXTS = {};\n', END = '<script>\nvar __SRC__';
 
 const fail = (why) => {
