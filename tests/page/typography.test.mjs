@@ -24,7 +24,7 @@ const textsOf = (t, drawn = false) => {
   take(Object.fromEntries(Object.entries({ ...t, page }).filter(([k, v]) => typeof v !== 'function' && !(drawn && k === 'say'))));
   out.push(...filledTemplates(t));
   return out.map((s) => (drawn ? s.replace(/<span class="sr">[^<]*<\/span>/g, '') : s).replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
-    .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][',']));
+    .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][','] ?? t.mark[k]));
 };
 
 // [what, a pattern that finds a fault]
@@ -45,6 +45,17 @@ const OWN = {
   ],
   es: [],
   zh: [],
+  // Arabic: its own comma, semicolon and question mark in its sentences (the formulas keep the SI's
+  // signs), « » for quotations; verbal nouns for instructions and praise, which address girls and
+  // boys alike, never a command to a boy; مليار, never بليون; the unit without a prefix never called
+  // a base unit (the base unit of mass is the kilogram).
+  ar: [
+    ['، ؛ ؟ in an Arabic sentence', /\p{Script=Arabic}\s*[,;?]|[,;]\s*\p{Script=Arabic}/u],
+    ['quotation marks « »', /"/],
+    ['a command to a boy, not a verbal noun', /(?<!\p{L})(?:اكتب|أعد|أحسنت|انقل|احسب|اختر|حوّل|أدخل|اضغط|انتبه|راجع|تحقق)(?!\p{L})/u],
+    ['بليون, which French-trained readers take for 10¹²', /بليون(?!»)/],
+    ['the unit without a prefix as a base unit', /وحدة أساسية|الوحدة الأساسية/],
+  ],
 };
 // What is drawn in Chinese (GB/T 15834, GB/T 15835, and the page's choice of one space between
 // Chinese and Latin letters or digits, as the textbooks' "1 mL 等于"): full-width punctuation in

@@ -15,7 +15,9 @@ import { pageData, filledTemplates, OTHER_LANGUAGES } from './harness.mjs';
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say'];
+const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'digits', 'regions', 'forms', 'count'];
+// The stylesheet's words a language may add: the quiz's marks in words on paper.
+const ALT_OPTIONAL = ['okp', 'badp'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
   .resolve(`cldr-${pkg}-full/main/${lang}/${pkg}.json`), 'utf8')).main[lang];
 const cldr = (lang) => cldrFile('units', lang).units.long;
@@ -25,25 +27,26 @@ test('every language gives every text the English gives, in the same form', () =
   for (const lang of OTHERS) {
     const t = TEXTS[lang];
     assert.deepEqual(Object.keys(t).filter((k) => !OPTIONAL.includes(k)).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb'].sort(), lang);
-    assert.deepEqual(Object.keys(t.alt).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
+    assert.deepEqual(Object.keys(t.alt).filter((k) => !ALT_OPTIONAL.includes(k)).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
     for (const [k, v] of Object.entries(en)) {
       assert.equal(typeof t[k], typeof v, `${lang}.${k}`);
       // (German and Chinese name a unit squared or cubed alike in the singular and the plural, and
-      // Chinese has no singular.)
-      const alike = (lang === 'de' || lang === 'zh') && k === 'area' || lang === 'zh' && k === 'one';
+      // Chinese has no singular; Arabic hears its units by their names, and counts by plural category.)
+      const alike = ['de', 'zh', 'ar'].includes(lang) && k === 'area' || lang === 'zh' && k === 'one';
       if (typeof v === 'function' && !alike) assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
       // A worksheet's name line has the fields the language's schools print.
       if (Array.isArray(v) && k !== 'wsName') assert.equal(t[k].length, v.length, `${lang}.${k}`);
       if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).sort(), Object.keys(v).sort(), `${lang}.${k}`);
     }
     assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
-    // Every template with the values it can be given: no slot left empty, every decimal-mark token
-    // known to the language.
+    // Every template with the values it can be given: no slot left empty, every token known to the
+    // language: a word, or one for each decimal mark (and ٫ where the language has Eastern digits).
     const out = [...filledTemplates(t), ...Object.values(t.page).flat()];
     for (const s of out) {
       assert.doesNotMatch(s, /undefined|NaN|\[object/, `${lang}: ${s}`);
       for (const [, token] of s.matchAll(/\{(\w+)\}/g)) {
-        assert.deepEqual(Object.keys(t.mark[token] ?? {}).sort(), [',', '.'], `${lang}: token {${token}} in ${s}`);
+        const v = t.mark[token];
+        if (typeof v !== 'string') assert.deepEqual(Object.keys(v ?? {}).sort(), [',', '.', ...(t.arab ? ['٫'] : [])], `${lang}: token {${token}} in ${s}`);
       }
     }
   }
@@ -104,7 +107,10 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     for (const x of [0, 0.5, 1, 1.5, 2, 2.5, 10, 1e-6, 1e6]) assert.equal(t.one(x), rules.select(x) === 'one', `${lang}: ${x}`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
     // length (British English, as the page writes "metre"; German puts the name in lower case;
-    // Chinese names it as GB 3100 does, above, and has one form).
+    // Chinese names it as GB 3100 does, above, and has one form; Arabic says it only in words for
+    // screen readers, its prefix's name before the unit's as CLDR's prefixes have it, where CLDR's
+    // own units write it otherwise: ملّي but مليمتر).
+    if (lang === 'ar') continue;
     const units = cldr(lang === 'en' ? 'en-GB' : lang);
     for (const [n, power] of Object.entries(POWERS)) {
       for (const [e, length] of Object.entries(LENGTHS)) {
@@ -126,12 +132,14 @@ const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|ein
 
 // ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
 // Japan keep: mainland books write 一万亿 (the table below).
-test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of ten, to 10¹¹ in Chinese', () => {
+// ICU's Arabic writes مائة, the older spelling (Egypt's, below), ترليون where books write تريليون, and
+// كوادرليون for 10¹⁵, a name pupils do not know.
+test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of ten, to 10¹¹ in Chinese and Arabic', () => {
   const py = `import icu, json
 out = {}
 for lang in ${JSON.stringify(OTHERS)}:
     f = icu.RuleBasedNumberFormat(icu.URBNFRuleSetTag.SPELLOUT, icu.Locale(lang))
-    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 2, 3, 6, 9, 12, 15))}
+    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 3, 6, 9) if lang == 'ar' else (0, 1, 2, 3, 6, 9, 12, 15))}
 print(json.dumps(out))`;
   // Debian's own interpreter, which the python3-icu package is built for.
   const icu = JSON.parse(execFileSync('/usr/bin/python3', ['-c', py], { encoding: 'utf8' }));
@@ -177,7 +185,19 @@ const LONG_SCALE = {
     '-15': '千万亿分之一（少用）', '-18': '百亿亿分之一（少用）', '-21': '无通用数词', '-24': '无通用数词', '-27': '无通用数词',
     '-30': '无通用数词',
   },
+  // Arabic (ar-design.md's reading of Egyptian and Moroccan textbooks; the Arabic Language Academy in
+  // Cairo's spelling مئة, Egypt's schools' مائة): the short scale with مليار for 10⁹ (not بليون, which
+  // French-trained readers take for 10¹²), تريليون for 10¹², ألف تريليون for 10¹⁵, then the power
+  // alone; a fraction جزء من …, the tenth عُشر.
+  ar: {
+    2: 'مئة', 12: 'تريليون', 15: 'ألف تريليون', 18: '10¹⁸', 21: '10²¹', 24: '10²⁴', 27: '10²⁷', 30: '10³⁰',
+    '-1': 'عُشر', '-2': 'جزء من مئة', '-3': 'جزء من ألف', '-6': 'جزء من مليون', '-9': 'جزء من مليار',
+    '-12': 'جزء من تريليون', '-15': 'جزء من ألف تريليون', '-18': '10⁻¹⁸', '-21': '10⁻²¹', '-24': '10⁻²⁴',
+    '-27': '10⁻²⁷', '-30': '10⁻³⁰',
+  },
 };
+// Egypt's schools spell ج for the g of giga, mega and gram, مللي for milli, وات for watt and مائة.
+const EGYPT = { pfx: { G: 'جيجا', M: 'ميجا', m: 'مللي' }, units: { g: 'جرام', W: 'وات' }, words: { 2: 'مائة', '-2': 'جزء من مائة' } };
 
 test('larger numbers and the fractions follow the long scale, or the myriads in Chinese', () => {
   for (const lang of OTHERS) {
@@ -188,4 +208,10 @@ test('larger numbers and the fractions follow the long scale, or the myriads in 
   assert.match(TEXTS.es.head[4], /escala larga/);
   assert.match(TEXTS.fr.head[4], /échelle longue/);
   assert.match(TEXTS.de.head[4], /lange Skala/);
+  // Egypt's names: Arabic's but for its spellings.
+  const ar = TEXTS.ar, eg = ar.regions.EG;
+  assert.deepEqual([...eg.pfx].map((n, i) => (n === ar.pfx[i] ? null : [PFX[i][1], n])).filter(Boolean), Object.entries(EGYPT.pfx));
+  assert.deepEqual(Object.entries(eg.units).filter(([k, v]) => v !== ar.units[k] && k !== 'M'), Object.entries(EGYPT.units));
+  assert.deepEqual({ ...eg.words }, EGYPT.words);
+  assert.deepEqual([eg.say.units.g, eg.say.units.W], [EGYPT.units.g, EGYPT.units.W]);
 });
