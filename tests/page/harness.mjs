@@ -299,7 +299,10 @@ export async function answerQuestions(page, count = 12, option = '.qo') {
 // Markup as drawn: the page gives each power of ten in words for screen readers, beside its raised
 // digits hidden from them; without those words (and the hiding wrapper) the markup is the one its
 // templates write.
-export const drawn = (html) => html.replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">[^<]*<\/span>/g, '$1');
+export const drawn = (html) => unmarked(html.replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">[^<]*<\/span>/g, '$1'));
+// A text without the marks that order a right-to-left page's formulas (its isolates, left-to-right
+// marks and Arabic letter marks), which draw nothing: a test that reads the words takes them out.
+export const unmarked = (t) => t.replace(/[\u200e\u200f\u061c\u2066-\u2069]/g, '');
 
 // Takes those words out of the elements that `sel` matches, in the document itself, for a test
 // that reads back what a template wrote (only where nothing compares that markup afterwards).
@@ -318,7 +321,7 @@ export const dropWords = (page, sel) => page.evaluate((s) => {
 export const drawnTexts = (page, sels) => page.evaluate((list) => list.map((s) => [...document.querySelectorAll(s)].map((e) => {
   const c = e.cloneNode(true);
   for (const sr of c.querySelectorAll('.sr')) sr.remove();
-  return c.textContent;
+  return c.textContent.replace(/[\u200e\u200f\u061c\u2066-\u2069]/g, '');
 })), sels);
 
 export { assert, until, DEADLINE_MS };

@@ -2,7 +2,7 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData, OTHER_LANGUAGES } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData, unmarked, OTHER_LANGUAGES } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
 import { EXP, SHEET_4821, unit, exact, recordPrints, SHEET_TEXTS } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
@@ -26,10 +26,14 @@ const LANGS = {
   zh: { name: '简体中文', tag: 'zh-CN', milli: ['毫', '0.001', '千分之一'], tera: ['太', '一万亿'], mark: '.',
     times: '×', gap: NNBSP, said: /^2\.5乘10的12次方 千米 等于 2\.5乘10的18次方 毫米$/,
     typed: ['2.5e12', '２．５ｅ１２', '2。5×10¹²'], ime: true },
+  // Plain "ar": Western digits and the point (Eastern digits, Persian ones and the comma are read too).
+  ar: { name: 'العربية', tag: 'ar', milli: ['ملّي', '0.001', 'جزء من ألف'], tera: ['تيرا', 'تريليون'], mark: '.',
+    times: `${NB}×${NB}`, gap: NB, said: /^2\.5 ضرب 10 أُس 12 كيلومتر يساوي 2\.5 ضرب 10 أُس 18 ملّيمتر$/,
+    typed: ['2.5e12', '٢٫٥e١٢', '۲٫۵e۱۲', '\u200f2,5\u061ce12', '2.5 × 10¹²'], rtl: true },
 };
 // A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
 // groups, minus signs as hyphens, a product and a full stop as in English.
-const plainer = (t) => t.replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/[\u00a0\u202f]/g, ' ').replace(/\u2212/g, '-')
+const plainer = (t) => unmarked(t).replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/[\u00a0\u202f]/g, ' ').replace(/\u2212/g, '-')
   .replace(/(?<=\d)×(?=10)/g, ' × ').replace(/。/g, '. ');
 // ASCII as a Chinese input method types it: full-width forms.
 const fullWidth = (t) => t.replace(/[!-~]/g, (c) => String.fromCharCode(c.charCodeAt(0) + 0xfee0));
@@ -100,7 +104,7 @@ inBrowsers('languages', (ctx) => {
           const first = document.querySelector('#cOut > :first-child'), c = first.cloneNode(true);
           for (const sr of c.querySelectorAll('.sr')) sr.remove();
           return { html: first.innerHTML, said: document.querySelector('#say').textContent, kind: first.className, text: c.textContent };
-        }), [...want.typed, '45 000', '2.500', '2,500.5']);
+        }), [...want.typed, '45 000', '2.500', '2,500.5']).then((r) => r.map((x) => ({ ...x, text: unmarked(x.text) })));
         const [x, y] = [want.times, want.gap];
         want.typed.forEach((value, i) => assert.equal(drawn(reads[i].html),
           `2${want.mark}5${x}10<sup>12</sup>${y}km = 2${want.mark}5${x}10<sup>18</sup>${y}mm`, value));
@@ -137,7 +141,7 @@ inBrowsers('languages', (ctx) => {
           score: document.querySelector('#quizBody h3').textContent, head: document.querySelector('#qRev h4').textContent,
           entries: [...document.querySelectorAll('#qRev li')].map((li) => li.textContent),
           retry: document.querySelector('#qRetry').textContent,
-        }));
+        })).then((r) => JSON.parse(unmarked(JSON.stringify(r))));
         assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
         assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
         assert.ok(rev.entries.some((e) => e.includes(`8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`)), 'a value with its decimal mark');
@@ -169,11 +173,15 @@ inBrowsers('languages', (ctx) => {
           await page.evaluate(() => document.body.append(window.__prints.at(-1)));
           // Firefox's PDFs lose the text of Chinese characters that a font draws in a form of the
           // language's own (its glyphs have no character of their own): those are left out there.
-          const legible = (t) => (ctx.engine === 'firefox' ? plain(t).replace(/[\p{Script=Han}\ufffd]/gu, '') : plain(t));
+          const legible = (t) => unmarked(ctx.engine === 'firefox' ? plain(t).replace(/[\p{Script=Han}\ufffd]/gu, '') : plain(t)).replace(/[\u202a-\u202e]/g, '');
+          // Right to left, pdftotext orders a line's left-to-right runs its own way: there, each
+          // number and symbol of the line is looked for.
+          const holds = (text, line) => (want.rtl ? unmarked(line).match(/[A-Za-z]+|\d+(?:\.\d+)?/g).every((r) => text.includes(r))
+            : text.includes(legible(line)));
           const sheet = readPages(await printPdf(page, ctx.engine, join(dir, 'worksheet.pdf'), 'A4')).map((p) => legible(p.text));
           assert.equal(sheet.length, 2, 'the worksheet on two sheets');
-          assert.ok(sheet[0].includes(legible(s.problems[11][0] + s.problems[11][1])), 'the worksheet\'s page 1');
-          assert.ok(sheet[1].includes(legible(s.key[11][0] + s.key[11][1].replace(/\^/g, ''))), 'the worksheet\'s page 2');
+          assert.ok(holds(sheet[0], `${s.problems[11][0]} ${s.problems[11][1]}`), 'the worksheet\'s page 1');
+          assert.ok(holds(sheet[1], `${s.key[11][0]} ${s.key[11][1].replace(/\^/g, '')}`), 'the worksheet\'s page 2');
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
           const table = readPages(await printPdf(page, ctx.engine, join(dir, 'table.pdf'), 'Letter'));
           assert.equal(table.length, 1, 'the table on one sheet');
