@@ -2,7 +2,7 @@
 // converter's value box and result line (what no engine decides: Chromium only): what a text
 // reads as, digits grouped as CLDR groups them, and every number the page writes read back as the
 // number shown.
-import { inBrowsers, pageTest, assert, grouped } from './harness.mjs';
+import { inBrowsers, pageTest, assert, grouped, unmarked, drawnTexts } from './harness.mjs';
 
 const NNBSP = '\u202f';
 // What a text reads as: a number, NaN (not a number), or the two readings that a point before
@@ -51,6 +51,20 @@ const READ_ZH = [
   ['２．５', 2.5], ['2。5', 2.5], ['２。５ｅ－３', 0.0025], ['１　０００', 1000], ['２．５×１０⁻³', 0.0025], ['－２．５', -2.5],
   ['ａｂｃ', NaN], ['2。', 2],
 ];
+// Arabic, in Egypt (Eastern digits, ٫) and in Morocco (Western digits, the comma): Eastern (٠–٩),
+// Persian (۰–۹) and Western digits, ٫, − and -, spaces between groups, the marks that order a
+// formula (U+061C, U+200E, U+200F) passed over. Where the mark is ٫, the point is one too and a comma
+// before three digits is read neither way; where it is the comma, the point before three digits.
+const READ_AR = [
+  ['٢٫٥', 2.5, 2.5], ['2.5', 2.5, 2.5], ['۲٫۵', 2.5, 2.5], ['2,5', 2.5, 2.5], ['٢,٥', 2.5, 2.5],
+  ['2,500', ['2500', '2.5'], 2.5], ['2.500', 2.5, ['2500', '2.5']], ['٢٫٥٠٠', 2.5, ['2500', '2.5']],
+  [`٤٥${NNBSP}٠٠٠`, 45000, 45000], ['45 000', 45000, 45000], [`2${NNBSP}500,5`, 2500.5, 2500.5],
+  ['\u061c-2.5', -2.5, -2.5], ['−٢٫٥', -2.5, -2.5], ['\u200f٢٫٥\u200e', 2.5, 2.5],
+  ['٢٫٥e-٣', 0.0025, 0.0025], ['٢٫٥ × ١٠⁻³', 0.0025, 0.0025], ['١٠⁻³', 0.001, 0.001], ['10³', 1000, 1000],
+  ['1,234,567', ['1234567', null], NaN], ['abc', NaN, NaN], ['٢٫٥٫٣', NaN, NaN],
+];
+// Eastern digits and ٫ as Western ones and the point, without the marks and groups.
+const western = (t) => unmarked(t).replace(/[٠-٩]/g, (d) => d.charCodeAt(0) - 0x660).replace('٫', '.').replaceAll(NNBSP, '');
 
 // The converter's value box given a text, with the same prefix on both sides: the number it reads
 // (from the result line, written in the language) or its refusal.
@@ -63,7 +77,7 @@ const read = (page, text) => page.evaluate((t) => {
   if (out.className === 'err') return { refused: out.textContent };
   for (const s of out.querySelectorAll('sup')) s.textContent = `e${s.textContent}`;
   return { shown: out.textContent.split(/\s(?=km)/)[0] };
-}, text);
+}, text).then((r) => ({ refused: r.refused && unmarked(r.refused), shown: r.shown && unmarked(r.shown) }));
 // The number a result line shows.
 const value = (shown) => Number(shown.replace(/\s?[×·]\s?10/, '').replace(/\u2212/g, '-')
   .replaceAll(NNBSP, '').replace(',', '.'));
@@ -105,20 +119,41 @@ inBrowsers('numbers', (ctx) => {
       }
     });
 
+  for (const [tag, col] of [['ar-EG', 1], ['ar-MA', 2]]) {
+    pageTest(ctx, `what a typed text reads as in Arabic, ${tag}`, { once: true, hash: `?lang=${tag}#convert` }, async ({ page }) => {
+      await page.evaluate(() => { document.querySelector('#cT').value = document.querySelector('#cF').value; });
+      const enter = await page.evaluate(() => TEXTS.ar.enter);
+      for (const row of READ_AR) {
+        const [typed] = row, want = row[col], got = await read(page, typed);
+        if (Array.isArray(want)) {
+          // Refused with both readings, as the page writes them.
+          const said = western(got.refused ?? '').replace(/(?<=\d),(?=\d)/g, '.');
+          assert.ok(got.refused && want.every((r) => r === null || said.includes(r)), `${tag}: ${typed}: ${got.refused ?? got.shown}`);
+        } else if (Number.isNaN(want)) assert.equal(got.refused, enter, `${tag}: ${typed}`);
+        else assert.equal(Number(western(got.shown).replace(/\u2212/g, '-').replace(/\s?×\s?10e/, 'e').replace(',', '.')), want, `${tag}: ${typed} reads as ${got.shown ?? got.refused}`);
+      }
+      // The table's decimals, in the reader's digits, read back as the power of ten of their row.
+      const decimals = (await drawnTexts(page, ['#pT td.mono']))[0].filter((d) => d !== '—');
+      assert.ok(decimals.every((d) => (col === 1 ? /^[٠-٩\u202f٫]+$/ : /^[\d\u202f,]+$/).test(d)), decimals.join(' '));
+      for (const [i, d] of decimals.entries()) assert.equal(Number(western((await read(page, d)).shown).replace(/\u2212/g, '-').replace(/\s?×\s?10e/, 'e').replace(',', '.')), 10 ** [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12][i], `${tag}: ${d}`);
+    });
+  }
+
   // The grouping as CLDR has it (through the ICU data of the Node.js that runs the test), with the
   // narrow no-break space; after the mark, groups from five digits.
   pageTest(ctx, 'numbers are written in groups as CLDR groups them, and every number written reads back as shown',
     { once: true, hash: '#convert' }, async ({ page }) => {
       const VALUES = [1234, 12345, 123456.5, 999999, 0.00075, 0.0025, 0.12345, 2.5e12, 7.2e-14, -3, 45000];
-      for (const lang of ['es', 'fr', 'de', 'zh']) {
+      for (const lang of ['es', 'fr', 'de', 'zh', 'ar']) {
         await switchTo(page, lang);
         // Chinese groups as GB/T 15835 has it, from five digits (CLDR's zh from four, with commas).
         const cldr = new Intl.NumberFormat(lang, { maximumFractionDigits: 20, ...(lang === 'zh' && { useGrouping: 'min2' }) });
         const group = cldr.formatToParts(1234567).find((p) => p.type === 'group').value;
         for (const x of VALUES) {
-          const { shown } = await read(page, String(x).replace('.', lang === 'zh' ? '.' : ','));
+          const { shown } = await read(page, String(x).replace('.', ['zh', 'ar'].includes(lang) ? '.' : ','));
           if (Math.abs(x) >= 1e-4 && Math.abs(x) < 1e6) {
-            const want = cldr.format(x).replaceAll(group, NNBSP).replace('-', '\u2212')
+            // (Arabic's minus sign comes with a left-to-right mark, as the page's does.)
+            const want = unmarked(cldr.format(x)).replaceAll(group, NNBSP).replace('-', '\u2212')
               .replace(/(?<=[,.])\d{5,}/, (f) => f.match(/\d{1,3}/g).join(NNBSP));
             assert.equal(shown, want, `${lang}: ${x}`);
           }
@@ -127,7 +162,7 @@ inBrowsers('numbers', (ctx) => {
           assert.deepEqual([again.shown, value(again.shown)], [shown, x], `${lang}: ${shown} read back`);
         }
         // The table's decimals, each the power of ten that its row names.
-        const decimals = (await page.$$eval('#pT td.mono', (tds) => tds.map((td) => td.firstChild.textContent))).filter((d) => d !== '—');
+        const decimals = (await drawnTexts(page, ['#pT td.mono']))[0].filter((d) => d !== '—');
         const powers = [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12];
         for (const [i, d] of decimals.entries()) assert.equal(value((await read(page, d)).shown), Number(`1e${powers[i]}`), `${lang}: ${d}`);
         assert.equal(decimals.length, powers.length);
