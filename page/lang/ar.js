@@ -17,7 +17,6 @@ TEXTS.ar = {
   dir: "rtl",
   decimal: ".", group: 1,
   arab: ["BH", "DJ", "EG", "ER", "IL", "IQ", "JO", "KM", "KW", "LB", "MR", "OM", "PS", "QA", "SA", "SD", "SO", "SS", "SY", "TD", "YE"],
-  digits: "الأرقام",
   language: "اللغة",
   pow: "أُس", minus: "سالب", equals: "يساوي", times: "ضرب", mul: "×",
   area: (n, p) => `${p}متر ${n === 2 ? "مربع" : "مكعب"}`,

@@ -205,12 +205,17 @@ inBrowsers('languages', (ctx) => {
       [['es-MX'], '?lang=es', 'es', '2.5'],
       [['de-DE'], '?lang=es-419', 'es', '2.5'],
       [['fr'], '?lang=xx', 'fr', '2,5'],
+      // Arabic's digits by the schools of the region, by the page's list, or as the tag asks; the
+      // mark of Western digits the region's, ٫ with Eastern ones.
+      [['ar'], '', 'ar', '2.5'], [['ar-EG'], '', 'ar', '٢٫٥'], [['ar-SA', 'en'], '', 'ar', '٢٫٥'], [['ar-MA'], '', 'ar', '2,5'],
+      [['fr-FR', 'ar-DZ'], '?lang=ar', 'ar', '2,5'], [['ar-TN'], '', 'ar', '2,5'], [['ar-AE'], '', 'ar', '2.5'],
+      [['en'], '?lang=ar-u-nu-arab', 'ar', '٢٫٥'], [['ar-EG'], '?lang=ar-EG-u-nu-latn', 'ar', '2.5'], [['fr'], '?lang=ar-MA-u-nu-arab', 'ar', '٢٫٥'],
     ];
     for (const [languages, query, lang, value] of CASES) {
       const p = await ctx.open({ languages, hash: query });
       try {
         const got = await p.page.evaluate(() => [document.documentElement.lang, document.querySelector('#cV').value,
-          document.querySelector('#cOut .res').textContent.split(/\s/)[0]]);
+          document.querySelector('#cOut .res').textContent.split(/\s/)[0]]).then((g) => g.map(unmarked));
         assert.deepEqual(got, [lang, value, value], `${languages} ${query}`);
         assert.deepEqual(await p.collectProblems(), []);
       } finally {
@@ -267,7 +272,7 @@ inBrowsers('languages', (ctx) => {
       const numbers = (h) => h.replace(/<[^>]*>/g, ' ').match(/\d+/g);
       const problem = await page.$eval('#prQ', (e) => e.innerHTML);
 
-      for (const lang of ['es', 'fr', 'de', 'zh', 'en']) {
+      for (const lang of ['es', 'fr', 'de', 'zh', 'ar', 'en']) {
         if (lang === 'fr') {
           // By keyboard, from the language control, where the last switch left the focus: Enter
           // opens the menu, Tab goes through English and Español to Français.
@@ -288,8 +293,8 @@ inBrowsers('languages', (ctx) => {
           held: document.querySelector('#qRev').classList.contains('held'),
           cV: document.querySelector('#cV').value, lists: ['#cF', '#cB', '#cP', '#cT'].map((s) => document.querySelector(s).value),
           prA: document.querySelector('#prA').value, prQ: document.querySelector('#prQ').innerHTML,
-          prFb: document.querySelector('#prFb p').className,
-        }));
+          prFb: document.querySelector('#prFb p').className, dir: getComputedStyle(document.documentElement).direction,
+        })).then((g) => ({ ...g, progress: unmarked(g.progress), cV: unmarked(g.cV) }));
         // The language chosen is said, in its own name, once the switch has been told.
         const name = await page.evaluate((l) => TEXTS[l].name, lang);
         await until(`"${name}" said`, () => page.$eval('#say', (e) => e.textContent).then((t) => t === name));
@@ -303,6 +308,7 @@ inBrowsers('languages', (ctx) => {
           lang: LANGS[lang].tag, url: `?lang=${lang}#quiz`, focus: 'lgBtn', menu: true, open: 'pane-quiz', progress: t.progress,
           options: [[true, 'qo ok'], [true, 'qo'], [true, 'qo bad'], [true, 'qo']], verdict: t.wrong, missed: 3, held: true,
           cV: `0${LANGS[lang].mark}25`, lists: english.values.slice(1, 5), prA: '12', prQ: numbers(problem), prFb: 'badt',
+          dir: LANGS[lang].rtl ? 'rtl' : 'ltr',
         }, lang);
       }
       // The quiz goes on from where it stood.
@@ -395,8 +401,10 @@ const walkTexts = async (page, found) => {
 const ENGLISH_TEXTS = () => {
   const out = [], doc = new DOMParser().parseFromString(__SRC__, 'text/html');
   const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
-  for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.parentElement.tagName !== 'SCRIPT') out.push(n.data);
-  for (const el of doc.querySelectorAll('*:not(script)')) out.push(...[...el.attributes].map((a) => a.value));
+  // (Not a part marked as another language: Arabic's digit control.)
+  const own = (el) => el.closest('[lang]').lang === 'en';
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.parentElement.tagName !== 'SCRIPT' && own(n.parentElement)) out.push(n.data);
+  for (const el of doc.querySelectorAll('*:not(script)')) if (own(el)) out.push(...[...el.attributes].map((a) => a.value));
   // The stylesheet's words: its generated texts, not its font names.
   out.push(doc.title, ...(document.querySelector('style').textContent.match(/content:[^;}]*/g) ?? []).flatMap((c) => c.match(/"[^"]*"/g) ?? []));
   const take = (v) => {
@@ -423,6 +431,7 @@ const SHARED = {
     'millilitre', 'millimole', 'microlitre', 'litre', 'mole', 'volume', 'base', 'tonne', 'source', 'international',
     'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
   zh: [],
+  ar: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };

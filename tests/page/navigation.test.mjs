@@ -126,7 +126,8 @@ inBrowsers('page frame', (ctx) => {
     assert.deepEqual(doc.lg, ['dl', '<button class="btn" id="lgBtn" aria-expanded="false" aria-controls="lgMenu" '
       + 'aria-label="Language, English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
       '<button lang="en" aria-current="true">English</button>', '<button lang="es">Español</button>',
-      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>', '<button lang="zh-CN">简体中文</button>']]);
+      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>', '<button lang="zh-CN">简体中文</button>',
+      '<button lang="ar">العربية</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>
       ['section', 'pane', `pane-${key}`, i > 0, ['div'], 'sec', heading]));
     assert.equal(doc.allPanes, 5);

@@ -15,7 +15,7 @@ import { pageData, filledTemplates, OTHER_LANGUAGES } from './harness.mjs';
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'digits', 'regions', 'forms', 'count'];
+const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'regions', 'forms', 'count'];
 // The stylesheet's words a language may add: the quiz's marks in words on paper.
 const ALT_OPTIONAL = ['okp', 'badp'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
