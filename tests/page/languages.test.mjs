@@ -481,6 +481,83 @@ const SET_IN_CHINESE = `(() => {
   return faults;
 })()`;
 
+// Arabic, right to left. Each formula's drawn characters as the engine places them: for every
+// left-to-right isolate the page writes (U+2066 … U+2069) in the elements of `sel`, its characters
+// in the text's order, with their left edges and lines; `faults` lists where one stands left of the
+// one before it on the same line (a formula drawn right to left).
+const FORMULA_ORDER = `(sel) => {
+  const faults = [], formulas = [];
+  for (const root of document.querySelectorAll(sel)) {
+    const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    let run = null;
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      if (n.parentElement.closest('.sr')) continue;
+      for (let i = 0; i < n.data.length; i++) {
+        const c = n.data[i];
+        if (c === '\u2066') run = [];
+        else if (c === '\u2069' && run) {
+          formulas.push(run.map((r) => r.c).join(''));
+          run.forEach((r, k) => { if (k && r.left < run[k - 1].left - 0.5 && r.top < run[k - 1].bottom) faults.push(run.map((x) => x.c).join('')); });
+          run = null;
+        } else if (run && !/[\\s\u200e]/.test(c)) {
+          const range = document.createRange();
+          range.setStart(n, i);
+          range.setEnd(n, i + 1);
+          const b = range.getBoundingClientRect();
+          run.push({ c, left: b.left, top: b.top, bottom: b.bottom });
+        }
+      }
+    }
+  }
+  return { faults: [...new Set(faults)], formulas };
+}`;
+
+inBrowsers('languages: Arabic', (ctx) => {
+  pageTest(ctx, 'ar-EG: mirrored but the ladder; formulas left to right in Eastern and Western digits, copied in order; the digits as the control chooses, in the address',
+    { hash: '?lang=ar-EG#convert', viewport: { width: 1280, height: 800 } }, async ({ page }) => {
+      // Mirrored: the heading at the right, the tabs, the table's columns and the converter's row
+      // from right to left; the ladder's steps, kilo to milli, left to right as numbers run.
+      const at = await page.evaluate(() => {
+        const lefts = (sel) => [...document.querySelectorAll(sel)].map((e) => Math.round(e.getBoundingClientRect().left));
+        const row = { tabs: lefts('.tab'), labels: lefts('#pane-convert .ctl > label') };
+        for (const key of ['table', 'ladder']) MP.open(key);
+        for (const pane of document.querySelectorAll('.pane')) pane.hidden = false;
+        return { ...row, th: lefts('#pT th'), rects: lefts('.ladder rect'), h1: lefts('h1')[0], lg: lefts('#lgBtn')[0],
+          mark: getComputedStyle(document.querySelector('.qo') ?? document.body, '::after').float };
+      });
+      const falling = (xs) => xs.every((x, i) => i === 0 || x < xs[i - 1]);
+      assert.ok(falling(at.tabs) && falling(at.labels) && falling(at.th), JSON.stringify(at));
+      assert.ok(!falling(at.rects) && at.rects.every((x, i) => i === 0 || x > at.rects[i - 1]), `the ladder: ${at.rects}`);
+      assert.ok(at.h1 > at.lg, 'the heading at the right');
+
+      // Every formula of the converter's result and steps, of the table and of the rules, drawn left
+      // to right, in the reader's digits, in both sets.
+      const check = async (digits) => {
+        const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('#cOut, #pT, #pane-ladder .steps, #pane-convert .sec > p')`);
+        assert.deepEqual(faults, [], digits);
+        assert.ok(formulas.length > 60 && formulas.every((f) => !(digits === 'arab' ? /[0-9]/ : /[٠-٩]/).test(f)), formulas.join(' | '));
+        return formulas;
+      };
+      const eastern = await check('arab');
+      assert.ok(eastern.includes('١٠−٣') && eastern.includes('٢٫٥km=٢٫٥×١٠٦mm'), eastern.join(' | '));
+
+      // Copied as text: the result line in the order it is drawn, its isolate and marks with it.
+      const copied = await page.evaluate(() => {
+        getSelection().selectAllChildren(document.querySelector('#cOut .res'));
+        return getSelection().toString();
+      });
+      // (Firefox copies no-break spaces as spaces.)
+      assert.equal(copied.replace(/\u00a0/g, ' '), '\u2066٢٫٥\u200e km = ٢٫٥\u200e × ١٠\u200e٦\u200e mm\u2069');
+
+      // The control: Western digits, the choice in the address, the box and the result rewritten.
+      await page.click('.nu button[value=latn]');
+      const chosen = await page.evaluate(() => ({ url: location.search, value: document.querySelector('#cV').value,
+        pressed: [...document.querySelectorAll('.nu button')].map((b) => b.getAttribute('aria-pressed')) }));
+      assert.deepEqual(chosen, { url: '?lang=ar-EG-u-nu-latn', value: '2.5', pressed: ['true', 'false'] });
+      assert.ok((await check('latn')).includes('2.5km=2.5×106mm'));
+    });
+});
+
 inBrowsers('languages: Chinese', (ctx) => {
   pageTest(ctx, 'zh: fonts, no italics or spacing, no break inside a quantity, every section within the window', { hash: '?lang=zh#convert', random: PRACTICE_THEN_LAST },
     async ({ page }) => {
