@@ -1,4 +1,4 @@
-// German (Deutsch): every text of the page in this language; page/lang/en.js says what each entry is.
+// German (Deutsch); page/lang/README.md says what each entry is.
 TEXTS.de = {
   name: "Deutsch",
   decimal: ",", group: 1,

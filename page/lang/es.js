@@ -1,4 +1,4 @@
-// Spanish (Español): every text of the page in this language; page/lang/en.js says what each entry is.
+// Spanish (Español); page/lang/README.md says what each entry is.
 TEXTS.es = {
   name: "Español",
   decimal: ",", group: 2,

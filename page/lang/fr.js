@@ -1,4 +1,4 @@
-// French (Français): every text of the page in this language; page/lang/en.js says what each entry is.
+// French (Français); page/lang/README.md says what each entry is.
 TEXTS.fr = {
   name: "Français",
   decimal: ",", group: 1,

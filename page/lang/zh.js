@@ -1,8 +1,5 @@
-// Chinese, Simplified (简体中文): every text of the page in this language, in the words of a PRC
-// secondary-school chemistry textbook; page/lang/en.js says what each entry is. Prefix names are
-// CLDR's (GB 3100's); a unit's name is its prefix's name and the unit's short name (千 + 米), not
-// CLDR's (公里, 秒钟). Numbers as GB 3101 and GB/T 15835 write them: the point, digits in threes
-// apart by U+202F from five digits, the minus sign, a narrow no-break space before a unit, 2.5×10³.
+// Chinese, Simplified (简体中文), in the words of a PRC secondary-school chemistry textbook;
+// page/lang/README.md says what each entry is. Numbers as GB 3101 and GB/T 15835 write them.
 TEXTS.zh = {
   name: "简体中文",
   tag: "zh-CN",
