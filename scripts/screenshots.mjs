@@ -8,7 +8,8 @@
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
 // number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png,
 // docs/table-de-handout.png, docs/convert-zh-390.png and docs/quiz-zh-1280.png: the page in
-// Spanish, French, German and Chinese; all printed as Chromium
+// Spanish, French, German and Chinese; docs/convert-ar-EG-390.png, docs/convert-ar-MA-390.png,
+// docs/quiz-answered-ar-390.png and docs/table-ar-handout.png: in Arabic; all printed as Chromium
 // prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them into a temporary
 // folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
@@ -120,9 +121,9 @@ try {
     }
   }
   // The first option that is a wrong answer, clicked: both marks show.
-  const answered = async (name, width, height, dark) => {
+  const answered = async (name, width, height, dark, query) => {
     for (let i = 1; i <= 4; i++) {
-      const page = await open('quiz', width, height, dark);
+      const page = await open('quiz', width, height, dark, query);
       await page.click(`.qo:nth-child(${i})`);
       const wrong = await page.$('.qo.bad');
       if (wrong) {
@@ -184,6 +185,21 @@ try {
   {
     const page = await open('table', ...WIDTHS[0], false, '?lang=de');
     await printed(page, 'table-de-handout', 1, 1);
+    await page.close();
+  }
+  // Arabic, right to left: the converter in Egypt (Eastern digits) and in Morocco (Western digits
+  // and the comma) and an answered question on a phone, the table on paper.
+  for (const lang of ['ar-EG', 'ar-MA']) {
+    const page = await open('convert', ...WIDTHS[1], false, `?lang=${lang}`);
+    const file = join(OUT, `convert-${lang}-${WIDTHS[1][0]}.png`);
+    await page.screenshot({ path: file });
+    wrote(file);
+    await page.close();
+  }
+  await answered(`quiz-answered-ar-${WIDTHS[1][0]}`, ...WIDTHS[1], false, '?lang=ar-EG');
+  {
+    const page = await open('table', ...WIDTHS[0], false, '?lang=ar-EG');
+    await printed(page, 'table-ar-handout', 1, 1);
     await page.close();
   }
   if (CHECK) {

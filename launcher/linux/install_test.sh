@@ -30,14 +30,15 @@ $expected"
   [ "$(sed -n 's/^Icon=//p' "$desktop")" == "$id" ] || fail "the desktop entry's icon is not $id"
 
   # The name and summary in each language the page speaks, as the desktop and software centres
-  # look them up.
-  local lang
-  for lang in es fr de; do
+  # look them up: the desktop entry by POSIX locale (zh_CN), AppStream by language tag (zh-CN).
+  local lang pair
+  for pair in es:es fr:fr de:de zh_CN:zh-CN ar:ar; do
+    lang=${pair%%:*}
     for key in Name GenericName Comment Keywords; do
       grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
     done
     for tag in name summary; do
-      grep -q "<$tag xml:lang=\"$lang\">[^<]" "share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $tag in $lang"
+      grep -q "<$tag xml:lang=\"${pair#*:}\">[^<]" "share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $tag in ${pair#*:}"
     done
   done
 

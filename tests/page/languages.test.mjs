@@ -530,12 +530,16 @@ inBrowsers('languages: Arabic', (ctx) => {
       assert.ok(!falling(at.rects) && at.rects.every((x, i) => i === 0 || x > at.rects[i - 1]), `the ladder: ${at.rects}`);
       assert.ok(at.h1 > at.lg, 'the heading at the right');
 
-      // Every formula of the converter's result and steps, of the table and of the rules, drawn left
-      // to right, in the reader's digits, in both sets.
+      // Every formula of the converter's result and steps, the table, the rules and an answered
+      // question, drawn left to right, in the reader's digits, in both sets; the signs that join a
+      // formula to the words around it ("ميغا = 10⁶") outside it.
+      const showAll = () => page.evaluate(() => { for (const pane of document.querySelectorAll('.pane')) pane.hidden = false; });
+      await page.evaluate(() => { MP.open('quiz'); document.querySelector('.qo').click(); });
+      await showAll();
       const check = async (digits) => {
-        const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('#cOut, #pT, #pane-ladder .steps, #pane-convert .sec > p')`);
+        const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('#cOut, #pT, #pane-ladder .steps, #pane-convert .sec > p, #quizBody')`);
         assert.deepEqual(faults, [], digits);
-        assert.ok(formulas.length > 60 && formulas.every((f) => !(digits === 'arab' ? /[0-9]/ : /[٠-٩]/).test(f)), formulas.join(' | '));
+        assert.ok(formulas.length > 60 && formulas.every((f) => !(digits === 'arab' ? /[0-9]/ : /[٠-٩]/).test(f) && !/^[=×]|[=×(]$/.test(f)), formulas.join(' | '));
         return formulas;
       };
       const eastern = await check('arab');
@@ -543,6 +547,7 @@ inBrowsers('languages: Arabic', (ctx) => {
 
       // Copied as text: the result line in the order it is drawn, its isolate and marks with it.
       const copied = await page.evaluate(() => {
+        MP.open('convert');
         getSelection().selectAllChildren(document.querySelector('#cOut .res'));
         return getSelection().toString();
       });
@@ -551,6 +556,7 @@ inBrowsers('languages: Arabic', (ctx) => {
 
       // The control: Western digits, the choice in the address, the box and the result rewritten.
       await page.click('.nu button[value=latn]');
+      await showAll();
       const chosen = await page.evaluate(() => ({ url: location.search, value: document.querySelector('#cV').value,
         pressed: [...document.querySelectorAll('.nu button')].map((b) => b.getAttribute('aria-pressed')) }));
       assert.deepEqual(chosen, { url: '?lang=ar-EG-u-nu-latn', value: '2.5', pressed: ['true', 'false'] });

@@ -208,10 +208,10 @@ test('larger numbers and the fractions follow the long scale, or the myriads in 
   assert.match(TEXTS.es.head[4], /escala larga/);
   assert.match(TEXTS.fr.head[4], /échelle longue/);
   assert.match(TEXTS.de.head[4], /lange Skala/);
-  // Egypt's names: Arabic's but for its spellings.
-  const ar = TEXTS.ar, eg = ar.regions.EG;
-  assert.deepEqual([...eg.pfx].map((n, i) => (n === ar.pfx[i] ? null : [PFX[i][1], n])).filter(Boolean), Object.entries(EGYPT.pfx));
-  assert.deepEqual(Object.entries(eg.units).filter(([k, v]) => v !== ar.units[k] && k !== 'M'), Object.entries(EGYPT.units));
-  assert.deepEqual({ ...eg.words }, EGYPT.words);
-  assert.deepEqual([eg.say.units.g, eg.say.units.W], [EGYPT.units.g, EGYPT.units.W]);
+  // Egypt's names: Arabic's in its schools' spellings (the page applies them to every text).
+  const ar = TEXTS.ar, eg = ar.regions.EG, spelled = (x) => eg.spell.reduce((y, [a, b]) => y.replaceAll(a, b), x);
+  assert.deepEqual([...ar.pfx].map((n, i) => (spelled(n) === n ? null : [PFX[i][1], spelled(n)])).filter(Boolean), Object.entries(EGYPT.pfx));
+  assert.deepEqual(Object.entries(ar.units).filter(([, v]) => spelled(v) !== v).map(([k, v]) => [k, spelled(v)]), Object.entries(EGYPT.units));
+  assert.deepEqual(Object.entries(ar.words).filter(([, v]) => spelled(v) !== v).map(([k, v]) => [k, spelled(v)]), Object.entries(EGYPT.words));
+  assert.deepEqual([spelled(ar.say.units.g), spelled(ar.say.units.W)], [EGYPT.units.g, EGYPT.units.W]);
 });
