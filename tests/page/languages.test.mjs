@@ -214,8 +214,8 @@ inBrowsers('languages', (ctx) => {
     for (const [languages, query, lang, value] of CASES) {
       const p = await ctx.open({ languages, hash: query });
       try {
-        const got = await p.page.evaluate(() => [document.documentElement.lang, document.querySelector('#cV').value,
-          document.querySelector('#cOut .res').textContent.split(/\s/)[0]]).then((g) => g.map(unmarked));
+        const got = await p.page.evaluate(() => [document.documentElement.lang, document.querySelector('#cV').value])
+          .then(async (g) => [...g, (await drawnTexts(p.page, ['#cOut .res']))[0][0].split(/\s/)[0]].map(unmarked));
         assert.deepEqual(got, [lang, value, value], `${languages} ${query}`);
         assert.deepEqual(await p.collectProblems(), []);
       } finally {
