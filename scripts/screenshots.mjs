@@ -8,8 +8,8 @@
 // on A4; and docs/worksheet-1.png and docs/worksheet-2.png: the two pages of practice worksheet
 // number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png,
 // docs/table-de-handout.png, docs/convert-zh-390.png and docs/quiz-zh-1280.png: the page in
-// Spanish, French, German and Chinese; docs/convert-ar-EG-390.png, docs/convert-ar-MA-390.png,
-// docs/quiz-answered-ar-390.png and docs/table-ar-handout.png: in Arabic; all printed as Chromium
+// Spanish, French, German and Chinese; docs/convert-ar-390.png, docs/quiz-answered-ar-390.png and
+// docs/table-ar-handout.png: in Arabic (for Egypt); all printed as Chromium
 // prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them into a temporary
 // folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
@@ -85,6 +85,8 @@ const browser = await puppeteer.launch({
 });
 const open = async (tab, width, height, dark = false, query = '') => {
   const page = await browser.newPage();
+  // Each tab as the focused one, as a reader's window is, though several are drawn at once.
+  await (await page.createCDPSession()).send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await page.setViewport({ width, height });
   if (dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await page.evaluateOnNewDocument((seq) => {
@@ -111,17 +113,18 @@ const printed = async (page, name, first, last) => {
 
 try {
   mkdirSync(OUT, { recursive: true });
-  for (const [width, height] of WIDTHS) {
-    for (const tab of TABS) {
-      const page = await open(tab, width, height);
-      const file = join(OUT, `${tab}-${width}.png`);
-      await page.screenshot({ path: file });
-      wrote(file);
-      await page.close();
-    }
-  }
+  const jobs = [];
+  // A section as it opens, to docs/<name>.png.
+  const shot = (name, tab, width, height, dark = false, query = '') => jobs.push(async () => {
+    const page = await open(tab, width, height, dark, query);
+    const file = join(OUT, `${name}.png`);
+    await page.screenshot({ path: file });
+    wrote(file);
+    await page.close();
+  });
+  for (const [width, height] of WIDTHS) for (const tab of TABS) shot(`${tab}-${width}`, tab, width, height);
   // The first option that is a wrong answer, clicked: both marks show.
-  const answered = async (name, width, height, dark, query) => {
+  const answered = (name, width, height, dark, query) => jobs.push(async () => {
     for (let i = 1; i <= 4; i++) {
       const page = await open('quiz', width, height, dark, query);
       await page.click(`.qo:nth-child(${i})`);
@@ -135,35 +138,35 @@ try {
       await page.close();
       if (wrong) return;
     }
-  };
-  await answered('quiz-answered-1280', ...WIDTHS[0], false);
+  });
+  answered('quiz-answered-1280', ...WIDTHS[0], false);
   for (const [width, height] of WIDTHS) {
-    const page = await open('convert', width, height, true);
-    const file = join(OUT, `convert-dark-${width}.png`);
-    await page.screenshot({ path: file });
-    wrote(file);
-    await page.close();
-    await answered(`quiz-answered-dark-${width}`, width, height, true);
+    shot(`convert-dark-${width}`, 'convert', width, height, true);
+    answered(`quiz-answered-dark-${width}`, width, height, true);
   }
   for (const [width, height] of WIDTHS) {
-    const page = await open('quiz', width, height);
-    for (let i = 0; i < 12; i++) {
-      await page.click('.qo');
-      await page.click('.qfb .btn');
-    }
-    const file = join(OUT, `quiz-review-${width}.png`);
-    await page.screenshot({ path: file, fullPage: true });
-    wrote(file);
-    await page.close();
+    jobs.push(async () => {
+      const page = await open('quiz', width, height);
+      for (let i = 0; i < 12; i++) {
+        await page.click('.qo');
+        await page.click('.qfb .btn');
+      }
+      const file = join(OUT, `quiz-review-${width}.png`);
+      await page.screenshot({ path: file, fullPage: true });
+      wrote(file);
+      await page.close();
+    });
   }
-  for (const tab of HANDOUTS) {
-    const page = await open(tab, ...WIDTHS[0]);
-    await printed(page, `${tab}-handout`, 1, 1);
+  // A section on paper.
+  const handout = (name, tab, query) => jobs.push(async () => {
+    const page = await open(tab, ...WIDTHS[0], false, query);
+    await printed(page, name, 1, 1);
     await page.close();
-  }
+  });
+  for (const tab of HANDOUTS) handout(`${tab}-handout`, tab);
   // The worksheet stands in the page only while print() runs, and a print dialog cannot be waited
   // on here: print() is replaced by a copy of the worksheet as it is then, put back to print it.
-  {
+  jobs.push(async () => {
     const page = await open('practice', ...WIDTHS[0]);
     await page.evaluate(() => { window.print = () => { window.kept = document.getElementById('ws').cloneNode(true); }; });
     await page.type('#prSh', SHEET);
@@ -171,37 +174,20 @@ try {
     await page.evaluate(() => document.body.append(window.kept));
     await printed(page, 'worksheet', 1, 2);
     await page.close();
-  }
+  });
   // Other languages: the converter in Spanish and in Chinese on a phone, a French and a Chinese quiz
-  // question, the German table on paper.
+  // question, the German table on paper; Arabic, right to left, the converter in Egypt's Eastern
+  // digits and an answered question on a phone, the table on paper.
   for (const [tab, width, height, lang] of [['convert', ...WIDTHS[1], 'es'], ['quiz', ...WIDTHS[0], 'fr'],
-    ['convert', ...WIDTHS[1], 'zh'], ['quiz', ...WIDTHS[0], 'zh']]) {
-    const page = await open(tab, width, height, false, `?lang=${lang}`);
-    const file = join(OUT, `${tab}-${lang}-${width}.png`);
-    await page.screenshot({ path: file });
-    wrote(file);
-    await page.close();
+    ['convert', ...WIDTHS[1], 'zh'], ['quiz', ...WIDTHS[0], 'zh'], ['convert', ...WIDTHS[1], 'ar']]) {
+    shot(`${tab}-${lang}-${width}`, tab, width, height, false, `?lang=${lang === 'ar' ? 'ar-EG' : lang}`);
   }
-  {
-    const page = await open('table', ...WIDTHS[0], false, '?lang=de');
-    await printed(page, 'table-de-handout', 1, 1);
-    await page.close();
-  }
-  // Arabic, right to left: the converter in Egypt (Eastern digits) and in Morocco (Western digits
-  // and the comma) and an answered question on a phone, the table on paper.
-  for (const lang of ['ar-EG', 'ar-MA']) {
-    const page = await open('convert', ...WIDTHS[1], false, `?lang=${lang}`);
-    const file = join(OUT, `convert-${lang}-${WIDTHS[1][0]}.png`);
-    await page.screenshot({ path: file });
-    wrote(file);
-    await page.close();
-  }
-  await answered(`quiz-answered-ar-${WIDTHS[1][0]}`, ...WIDTHS[1], false, '?lang=ar-EG');
-  {
-    const page = await open('table', ...WIDTHS[0], false, '?lang=ar-EG');
-    await printed(page, 'table-ar-handout', 1, 1);
-    await page.close();
-  }
+  handout('table-de-handout', 'table', '?lang=de');
+  answered(`quiz-answered-ar-${WIDTHS[1][0]}`, ...WIDTHS[1], false, '?lang=ar-EG');
+  handout('table-ar-handout', 'table', '?lang=ar-EG');
+  // Drawn side by side, a few tabs at a time.
+  let next = 0;
+  await Promise.all([1, 2, 3, 4].map(async () => { while (next < jobs.length) await jobs[next++](); }));
   if (CHECK) {
     const same = (f) => readFileSync(f).equals(readFileSync(join(DOCS, f.slice(OUT.length + 1))));
     const differ = drawn.filter((f) => !same(f)).map((f) => f.slice(OUT.length + 1));

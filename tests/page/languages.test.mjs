@@ -205,11 +205,8 @@ inBrowsers('languages', (ctx) => {
       [['es-MX'], '?lang=es', 'es', '2.5'],
       [['de-DE'], '?lang=es-419', 'es', '2.5'],
       [['fr'], '?lang=xx', 'fr', '2,5'],
-      // Arabic's digits by the schools of the region, by the page's list, or as the tag asks; the
-      // mark of Western digits the region's, ٫ with Eastern ones.
-      [['ar'], '', 'ar', '2.5'], [['ar-EG'], '', 'ar', '٢٫٥'], [['ar-SA', 'en'], '', 'ar', '٢٫٥'], [['ar-MA'], '', 'ar', '2,5'],
-      [['fr-FR', 'ar-DZ'], '?lang=ar', 'ar', '2,5'], [['ar-TN'], '', 'ar', '2,5'], [['ar-AE'], '', 'ar', '2.5'],
-      [['en'], '?lang=ar-u-nu-arab', 'ar', '٢٫٥'], [['ar-EG'], '?lang=ar-EG-u-nu-latn', 'ar', '2.5'], [['fr'], '?lang=ar-MA-u-nu-arab', 'ar', '٢٫٥'],
+      // Arabic: Morocco's comma (the browser's), Egypt's Eastern digits and ٫ (the page's list).
+      [['ar-MA'], '', 'ar', '2,5'], [['fr-FR', 'ar-EG'], '?lang=ar', 'ar', '٢٫٥'],
     ];
     for (const [languages, query, lang, value] of CASES) {
       const p = await ctx.open({ languages, hash: query });
@@ -225,19 +222,25 @@ inBrowsers('languages', (ctx) => {
   });
 
   // A language tag as browsers match one, case aside, by its primary subtag; Traditional Chinese, by
-  // its script or its region, English until the page has its table, before any other Chinese tag.
+  // its script or its region, English until the page has its table, before any other Chinese tag;
+  // Arabic's digits (in the value box) by its region or its tag.
   test(`a language tag chooses by its primary subtag, and Traditional Chinese is English [${ctx.engine}]`, { skip: ctx.engine !== 'chromium' && 'the same in every engine: tested in Chromium' }, async () => {
     const CASES = [
       [['en'], '?lang=ES', 'es'], [['en'], '?lang=zh-Hans', 'zh-CN'], [['en'], '?lang=ZH-cn', 'zh-CN'],
       [['en'], '?lang=zh-TW', 'en'], [['zh-CN'], '?lang=zh-Hant', 'en'],
       [['zh-TW', 'zh', 'es'], '', 'en'], [['zh-HK'], '', 'en'], [['zh-MO'], '', 'en'], [['zh-Hant-TW'], '', 'en'],
       [['zh-Hans-HK'], '', 'zh-CN'], [['zh-SG'], '', 'zh-CN'],
+      // Arabic's digits as the region's schools write them, by the page's list (not the browser's
+      // ICU), or as the tag asks; the mark of Western digits the region's, ٫ with Eastern ones.
+      [['ar'], '', 'ar 2.5'], [['ar-SA', 'en'], '', 'ar ٢٫٥'], [['ar-DZ'], '?lang=ar', 'ar 2,5'], [['ar-TN'], '', 'ar 2,5'],
+      [['ar-AE'], '', 'ar 2.5'], [['en'], '?lang=ar-u-nu-arab', 'ar ٢٫٥'], [['ar-EG'], '?lang=ar-EG-u-nu-latn', 'ar 2.5'],
+      [['fr'], '?lang=ar-MA-u-nu-arab', 'ar ٢٫٥'],
     ];
     const got = [];
     for (const [languages, query] of CASES) {
       const p = await ctx.open({ languages, hash: query });
       try {
-        got.push(await p.page.evaluate(() => document.documentElement.lang));
+        got.push(await p.page.evaluate(() => document.documentElement.lang + (document.dir ? ` ${document.querySelector('#cV').value}` : '')));
         assert.deepEqual(await p.collectProblems(), []);
       } finally {
         await p.close(true);
