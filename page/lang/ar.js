@@ -153,7 +153,7 @@ TEXTS.ar = {
   rightIs: "الإجابة الصحيحة: ",
   allRight: "لا توجد أسئلة خاطئة: كل الإجابات صحيحة.",
   retry: n => TEXTS.ar.count("wrongs", n),
-  base: "الوحدة دون بادئة",
+  base: "دون بادئة",
   mark: { c: "الفاصلة العشرية", new: "تمرين جديد", sci: "بالكتابة العلمية", k: { ",": "بنقطة", ".": "بفاصلة", "٫": "بفاصلة" } },
   // Egypt: its schools' spellings (in every text) and terms, Arabic abbreviations beside symbols.
   regions: {

@@ -533,6 +533,22 @@ inBrowsers('languages: Arabic', (ctx) => {
       assert.ok(!falling(at.rects) && at.rects.every((x, i) => i === 0 || x > at.rects[i - 1]), `the ladder: ${at.rects}`);
       assert.ok(at.h1 > at.lg, 'the heading at the right');
 
+      // Arabic words on screen: the Arabic fonts first, 18px or more, lines 1.6 apart in the sections
+      // (the header's one-line controls closer), never italic or spaced out.
+      const set = await page.evaluate(() => {
+        const faults = [], root = getComputedStyle(document.documentElement).fontFamily;
+        if (!root.startsWith('"Segoe UI", Tahoma')) faults.push(`fonts: ${root}`);
+        for (const el of document.querySelectorAll('body *:not(script):not(style)')) {
+          const own = [...el.childNodes].some((n) => n.nodeType === 3 && /[\u0621-\u064a]/.test(n.data));
+          if (!own || el.closest('.sr, [hidden]')) continue;
+          const cs = getComputedStyle(el), size = parseFloat(cs.fontSize);
+          if (size < 18 || cs.fontStyle !== 'normal' || !/^(normal|0px)$/.test(cs.letterSpacing)) faults.push(`${el.tagName}.${el.className}: ${cs.fontSize} ${cs.fontStyle} ${cs.letterSpacing}`);
+          if (el.closest('main') && parseFloat(cs.lineHeight) < 1.6 * size - 0.5) faults.push(`${el.tagName}.${el.className}: line-height ${cs.lineHeight}`);
+        }
+        return [...new Set(faults)];
+      });
+      assert.deepEqual(set, []);
+
       // Every formula of the converter's result and steps, the table, the rules and an answered
       // question, drawn left to right, in the reader's digits, in both sets; the signs that join a
       // formula to the words around it ("ميغا = 10⁶") outside it.

@@ -215,3 +215,17 @@ test('larger numbers and the fractions follow the long scale, or the myriads in 
   assert.deepEqual(Object.entries(ar.words).filter(([, v]) => spelled(v) !== v).map(([k, v]) => [k, spelled(v)]), Object.entries(EGYPT.words));
   assert.deepEqual([spelled(ar.say.units.g), spelled(ar.say.units.W)], [EGYPT.units.g, EGYPT.units.W]);
 });
+
+// A counted text, where a language writes one per plural category: a phrase for each category
+// CLDR's rules give the language, the number in it where the category needs one (1 and 2 are said
+// by the phrase alone: «منزلة واحدة», «منزلتين»; zero has its own sentence).
+test('counted texts have a phrase for each plural category of the language', () => {
+  for (const lang of OTHERS.filter((l) => TEXTS[l].forms)) {
+    const categories = new Intl.PluralRules(lang).resolvedOptions().pluralCategories;
+    for (const [k, forms] of Object.entries(TEXTS[lang].forms)) {
+      assert.deepEqual(Object.keys(forms).sort(), [...categories].sort(), `${lang}.forms.${k}`);
+      for (const [c, phrase] of Object.entries(forms)) assert.equal(phrase.includes('#'), !['zero', 'one', 'two'].includes(c), `${lang}.forms.${k}.${c}: ${phrase}`);
+      for (const n of [0, 1, 2, 3, 11, 100, 103]) assert.doesNotMatch(TEXTS[lang].count(k, n), /#/, `${lang}: ${k} ${n}`);
+    }
+  }
+});
