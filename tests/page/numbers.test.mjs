@@ -130,12 +130,12 @@ inBrowsers('numbers', (ctx) => {
           const said = western(got.refused ?? '').replace(/(?<=\d),(?=\d)/g, '.');
           assert.ok(got.refused && want.every((r) => r === null || said.includes(r)), `${tag}: ${typed}: ${got.refused ?? got.shown}`);
         } else if (Number.isNaN(want)) assert.equal(got.refused, enter, `${tag}: ${typed}`);
-        else assert.equal(Number(western(got.shown).replace(/\u2212/g, '-').replace(/\s?×\s?10e/, 'e').replace(',', '.')), want, `${tag}: ${typed} reads as ${got.shown ?? got.refused}`);
+        else assert.equal(value(western(got.shown)), want, `${tag}: ${typed} reads as ${got.shown ?? got.refused}`);
       }
       // The table's decimals, in the reader's digits, read back as the power of ten of their row.
       const decimals = (await drawnTexts(page, ['#pT td.mono']))[0].filter((d) => d !== '—');
       assert.ok(decimals.every((d) => (col === 1 ? /^[٠-٩\u202f٫]+$/ : /^[\d\u202f,]+$/).test(d)), decimals.join(' '));
-      for (const [i, d] of decimals.entries()) assert.equal(Number(western((await read(page, d)).shown).replace(/\u2212/g, '-').replace(/\s?×\s?10e/, 'e').replace(',', '.')), 10 ** [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12][i], `${tag}: ${d}`);
+      for (const [i, d] of decimals.entries()) assert.equal(value(western((await read(page, d)).shown)), 10 ** [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12][i], `${tag}: ${d}`);
     });
   }
 
