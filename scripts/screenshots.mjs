@@ -85,8 +85,6 @@ const browser = await puppeteer.launch({
 });
 const open = async (tab, width, height, dark = false, query = '') => {
   const page = await browser.newPage();
-  // Each tab as the focused one, as a reader's window is, though several are drawn at once.
-  await (await page.createCDPSession()).send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await page.setViewport({ width, height });
   if (dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await page.evaluateOnNewDocument((seq) => {
@@ -185,9 +183,9 @@ try {
   handout('table-de-handout', 'table', '?lang=de');
   answered(`quiz-answered-ar-${WIDTHS[1][0]}`, ...WIDTHS[1], false, '?lang=ar-EG');
   handout('table-ar-handout', 'table', '?lang=ar-EG');
-  // Drawn side by side, a few tabs at a time.
-  let next = 0;
-  await Promise.all([1, 2, 3, 4].map(async () => { while (next < jobs.length) await jobs[next++](); }));
+  // One tab at a time: a tab in the background of a busy machine may not be drawn at all (its
+  // screenshot waited out the protocol's timeout on two processors).
+  for (const job of jobs) await job();
   if (CHECK) {
     const same = (f) => readFileSync(f).equals(readFileSync(join(DOCS, f.slice(OUT.length + 1))));
     const differ = drawn.filter((f) => !same(f)).map((f) => f.slice(OUT.length + 1));
