@@ -30,17 +30,23 @@ const file = (code) => {
   }
   const t = TEXTS[code];
   if (!t || typeof t.name !== 'string') fail(`page/lang/${code}.js does not set TEXTS.${code} with its name`);
-  if (/["&<]/.test(t.name + (t.tag ?? ''))) fail(`page/lang/${code}.js: its name and tag must be plain words`);
-  return { text, name: t.name, tag: t.tag ?? code };
+  // Regions with an entry of their own in the language menu (العربية (مصر)).
+  const regions = Object.entries(t.regions ?? {}).filter(([, r]) => r.menu).map(([reg, r]) => `${reg}=${r.menu}`).join('|');
+  if (/["&<]/.test(t.name + (t.tag ?? '') + regions) || /[|=]/.test(Object.values(t.regions ?? {}).map((r) => r.menu ?? '').join(''))) {
+    fail(`page/lang/${code}.js: its name, tag and regions' names must be plain words`);
+  }
+  return { text, name: t.name, tag: t.tag ?? code, regions };
 };
 
 function build(html) {
   const from = html.indexOf(BEGIN), to = html.indexOf(END);
   if (from < 0 || to < from) fail('page/index.html has lost the place of the texts (the data script\'s TEXTS, then the behaviour script)');
   const [en, ...others] = LANGUAGES.map(file);
-  // The block's lang is the tag the page then carries, its data-name what the language menu lists.
+  // The block's lang is the tag the page then carries, its data-name what the language menu lists,
+  // its data-regions the regions the menu lists after it.
   const blocks = others.map((t, i) =>
-    `<script type="text/x-mp-texts" id="lang-${LANGUAGES[i + 1]}" lang="${t.tag}" data-name="${t.name}">\n${t.text}</script>\n`);
+    `<script type="text/x-mp-texts" id="lang-${LANGUAGES[i + 1]}" lang="${t.tag}" data-name="${t.name}"` +
+    `${t.regions ? ` data-regions="${t.regions}"` : ''}>\n${t.text}</script>\n`);
   return html.slice(0, from + BEGIN.length) + en.text + '</script>\n' + blocks.join('') + html.slice(to);
 }
 

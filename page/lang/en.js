@@ -40,6 +40,7 @@ TEXTS.en = {
   wsSent: n => `Worksheet number ${n} sent to print.`,
   q1: (name, s) => `What factor does the prefix <b>${name}</b> (${s}) stand for?`,
   q2: name => `What is the symbol for <b>${name}</b>?`,
+  w1: (name, p) => `${name} = ${p}`,
   w2: (name, s) => `The symbol for ${name} is ${s}`,
   stop: ".",
   mu: ' (Greek mu; "u" is used only when µ cannot be typed)',

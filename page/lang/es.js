@@ -3,9 +3,12 @@ TEXTS.es = {
   name: "Español",
   decimal: ",", group: 2,
   language: "Idioma",
-  pow: "elevado a", minus: "menos", equals: "es igual a", times: "por", mul: "×",
+  pow: "elevado a", minus: "menos", equals: "es igual a", times: "por", mul: "·",
   area: (n, p, one) => `${p.replace(/[aeiou](?=[^aeiou]*$)/, v => "áéíóú"["aeiou".indexOf(v)])}metro${one ? "" : "s"} ${n === 2 ? "cuadrado" : "cúbico"}${one ? "" : "s"}`,
   one: x => x === 1,
+  angstrom: one => one ? "angstrom" : "angstroms",
+  // "2'5": the raised comma of handwriting.
+  keys: { "'": ",", "’": "," },
   alt: {
     pow: " elevado a ", cur: ", sección actual", ok: " (respuesta correcta)",
     bad: " (tu respuesta, incorrecta)", fin: "Cuestionario terminado."
@@ -50,16 +53,16 @@ TEXTS.es = {
       "El símbolo de micro es la letra griega µ (mu); la letra «u», o «mc» como en mcg, solo se usa cuando no se puede imprimir µ.",
       "Los nombres de los prefijos se escriben en minúscula cuando van completos, incluso los grandes como mega: kilómetro, megajulio."
     ],
-    "#pane-ladder td": ["1 mL = 1 cm³", "1 L = 1 dm³ = 1000 cm³", "1 m³ = 1000 L", "1 Å = 0.1 nm = 100 pm", "1 µm = 1000 nm", "1 t (tonelada) = 1000 kg = 1 Mg", "1 mmol en 1 mL = 1 M", "1 µg/mL = 1 mg/L ≈ 1 ppm en agua"],
+    "#pane-ladder td": ["1 mL = 1 cm³", "1 L = 1 dm³ = 1000 cm³", "1 m³ = 1000 L", "1 Å = 0.1 nm = 100 pm", "1 µm = 1000 nm", "1 t (tonelada) = 1000 kg = 1 Mg", "1 mmol en 1 mL\u00a0= 1 M", "1 µg/mL = 1 mg/L ≈ 1 ppm en agua"],
     "#pane-practice h2": "Ejercicios de conversión",
     "#pane-practice label": "Número de hoja ",
     "#prSh@placeholder": "nueva",
     "#prWs": "Imprimir hoja de ejercicios",
-    "#prNew": "Nuevo problema",
+    "#prNew": "Nuevo ejercicio",
     "#prA@placeholder": "tu respuesta",
     "#prA@aria-label": "Tu respuesta",
     "#prChk": "Comprobar",
-    "#pane-practice p.small": "Escribe la respuesta como número decimal o en notación científica con E, por ejemplo 0.0025 o 2.5e-3. Los millares se separan con un espacio (25 000), no con un punto.",
+    "#pane-practice p.small": "Escribe la respuesta como número decimal o en notación científica con E, por ejemplo 0.0025 o 2.5e-3. Los millares se separan con un espacio (25 000), no con {g}.",
     "#pane-quiz h2": "Cuestionario de autoevaluación",
     "#quizNew": "Nuevo cuestionario",
     "footer > span:first-child": "Fuente: BIPM, El Sistema Internacional de Unidades (SI), 9.ª ed. (2019), con los prefijos de la CGPM de 2022."
@@ -73,9 +76,9 @@ TEXTS.es = {
     30: "un quintillón", 27: "mil cuatrillones", 24: "un cuatrillón", 21: "mil trillones", 18: "un trillón",
     15: "mil billones", 12: "un billón", 9: "mil millones", 6: "un millón", 3: "mil", 2: "cien", 1: "diez",
     0: "uno",
-    "-1": "décima", "-2": "centésima", "-3": "milésima", "-6": "millonésima", "-9": "milmillonésima",
-    "-12": "billonésima", "-15": "milbillonésima", "-18": "trillonésima", "-21": "miltrillonésima",
-    "-24": "cuatrillonésima", "-27": "milcuatrillonésima", "-30": "quintillonésima"
+    "-1": "una décima", "-2": "una centésima", "-3": "una milésima", "-6": "una millonésima", "-9": "una milmillonésima",
+    "-12": "una billonésima", "-15": "una milbillonésima", "-18": "una trillonésima", "-21": "una miltrillonésima",
+    "-24": "una cuatrillonésima", "-27": "una milcuatrillonésima", "-30": "una quintillonésima"
   },
   use: {
     "k": "kilogramo (kg), kilojulio (kJ), kilopascal (kPa)",
@@ -90,7 +93,7 @@ TEXTS.es = {
     "n": "nanómetro (nm): longitudes de onda de la luz",
     "p": "picómetro (pm): radios atómicos y longitudes de enlace",
     "f": "femtosegundo (fs): femtoquímica",
-    "T": "terabyte (TB); teravatio",
+    "T": "terabyte (TB), teravatio (TW)",
     "P": "petagramo (Pg) de carbono (clima)"
   },
   units: { m: "metro", g: "gramo", L: "litro", mol: "mol", s: "segundo", J: "julio", Pa: "pascal", M: "molar, mol/L", Hz: "hercio", W: "vatio" },
@@ -99,14 +102,20 @@ TEXTS.es = {
   unitOpt: (s, name) => `${s} (${name})`,
   enter: "Escribe un número.",
   same: r => `${r} — mismo prefijo, sin cambios.`,
-  both: (x, y) => `${x} y ${y}.`,
+  // A unit without a prefix is its own factor: only the prefixed unit's is said.
+  both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} y ${y}.`,
   raised: (n, x) => `La unidad está elevada ${n === 2 ? "al cuadrado" : "al cubo"}, así que el factor del prefijo también se eleva ${n === 2 ? "al cuadrado" : "al cubo"}: ${x}.`,
-  change: (x, d, p, m) => `Diferencia de exponentes: ${x} = ${d}, así que ${d > 0 ? "multiplica por" : "divide entre"} ${p} (mueve {c} ${m} ${m === 1 ? "posición" : "posiciones"} a la ${d > 0 ? "derecha" : "izquierda"}).`,
+  change: (x, d, p, m) => `Diferencia de exponentes: ${x} = ${d}, así que ${d > 0 ? "multiplica por" : "divide entre"} ${m === 1 ? "10" : p} (mueve {c} ${m} ${m === 1 ? "posición" : "posiciones"} a la ${d > 0 ? "derecha" : "izquierda"}).`,
   answer: r => `Respuesta: ${r}.`,
   convert: (q, u) => `Convierte <b>${q}</b> a <b>${u}</b>.`,
-  why: (x, a, b, d, p) => `${x}. Los exponentes son ${a} y ${b}; la diferencia es ${d}, así que ${d >= 0 ? "multiplica por" : "divide entre"} ${p}.`,
-  typeNum: "Escribe un número, por ejemplo: 2500; 2.5e3 o 2.5 × 10³.",
-  amb: (a, b) => b ? `¿${a} o ${b}? Escribe ${a} sin punto, o ${b} si el punto era la coma decimal.` : `Escribe ${a}: los millares se separan con un espacio, no con un punto.`,
+  why: (x, a, b, d, p) => `${x}. Los exponentes son ${a} y ${b}; la diferencia es ${d}, así que ${d >= 0 ? "multiplica por" : "divide entre"} ${Math.abs(d) === 1 ? "10" : p}.`,
+  typeNum: "Escribe un número, por ejemplo: 2500; 2.5e3 o 2.5·10^3.",
+  numberOnly: "Escribe solo el número, sin la unidad.",
+  big: "El número es demasiado grande.",
+  // c: the mark that may stand between thousands (the point where the comma is the decimal mark).
+  amb: (a, b, c) => c === "," ? (b ? `¿${a} o ${b}? Escribe ${a} sin coma, o ${b} con punto decimal.` : `Escribe ${a}: los millares se separan con un espacio, no con una coma.`)
+    : b ? `¿${a} o ${b}? Escribe ${a} sin punto, o ${b} si querías poner la coma decimal.` : `Escribe ${a}: los millares se separan con un espacio, no con un punto.`,
+  litres: "Volumen: 1 dm³ = 1 L; 1 cm³ = 1 mL.",
   right: "Correcto.",
   wrong: "No es correcto.",
   wsTitle: "Prefijos métricos: hoja de ejercicios",
@@ -120,6 +129,7 @@ TEXTS.es = {
   wsSent: n => `Diálogo de impresión cerrado: hoja número ${n}.`,
   q1: (name, s) => `¿Qué factor representa el prefijo <b>${name}</b> (${s})?`,
   q2: name => `¿Cuál es el símbolo de <b>${name}</b>?`,
+  w1: (name, p) => `El prefijo ${name} equivale a ${p}`,
   w2: (name, s) => `El símbolo de ${name} es ${s}`,
   stop: ".",
   mu: " (mu griega; la «u» solo se usa cuando no se puede escribir µ)",
@@ -138,5 +148,11 @@ TEXTS.es = {
   allRight: "Todas las respuestas son correctas: no hay nada que repasar.",
   retry: n => n === 1 ? "Repetir la pregunta fallada" : `Repetir las ${n} preguntas falladas`,
   base: "sin prefijo",
-  mark: { c: { ",": "la coma decimal", ".": "el punto decimal" }, k: { ",": "coma", ".": "punto" } }
+  mark: { c: { ",": "la coma decimal", ".": "el punto decimal" }, k: { ",": "coma", ".": "punto" }, g: { ",": "un punto", ".": "una coma" } },
+  // Mexico and Latin America: the point (as the browser's region writes it), joule, watt and hertz,
+  // and the product sign ×.
+  regions: {
+    MX: { menu: "Español (México)", mul: "×", spell: [["julio", "joule"], ["vatio", "watt"], ["hercio", "hertz"]] },
+    "419": { mul: "×", spell: [["julio", "joule"], ["vatio", "watt"], ["hercio", "hertz"]] }
+  }
 };

@@ -6,6 +6,7 @@ TEXTS.fr = {
   pow: "puissance", minus: "moins", equals: "égale", times: "fois", mul: "×",
   area: (n, p, one) => `${p}mètre${one ? "" : "s"} ${n === 2 ? "carré" : "cube"}${one ? "" : "s"}`,
   one: x => Math.abs(x) < 2,
+  angstrom: one => one ? "angström" : "angströms",
   alt: {
     pow: " puissance ", cur: ", section en cours", ok: " (bonne réponse)",
     bad: " (votre réponse, incorrecte)", fin: "Quiz terminé."
@@ -22,7 +23,7 @@ TEXTS.fr = {
     "#pane-table [role=region]@aria-label": "Tableau des préfixes",
     "#pane-table .sec > p": [
       "Les 24 préfixes, dont quatre ajoutés en 2022 par la Conférence générale des poids et mesures (CGPM) : ronna (R), quetta (Q), ronto (r) et quecto (q). Leurs symboles distinguent majuscules et minuscules.",
-      "Noms selon l’échelle longue : 10⁹ = milliard, 10¹² = billion (en anglais, <span lang=\"en\">billion</span> = 10⁹). Au-delà de <span aria-hidden=\"true\">10<sup>±12</sup></span><span class=\"sr\">10 puissance plus ou moins 12</span>, l’écriture décimale serait trop longue. En informatique, préfixes binaires : 1 Kio = 1 024 octets, mais 1 ko = 1 000 octets."
+      "Noms selon l’échelle longue : 10⁹ = milliard, 10¹² = billion (en anglais, <span lang=\"en\">billion</span> = 10⁹). Au-delà de <span aria-hidden=\"true\">10<sup>±12</sup></span><span class=\"sr\">10 puissance plus ou moins 12</span>, l’écriture décimale serait trop longue. En informatique, préfixes binaires : 1 Kio = 1 024 octets, mais 1\u00a0ko = 1 000 octets."
     ],
     "#pane-convert h2": "Convertisseur de préfixes",
     "#pane-convert label": ["valeur ", "de ", "unité ", "puissance (mètre seulement) ", "en "],
@@ -62,7 +63,7 @@ TEXTS.fr = {
     "#pane-practice p.small": "Écrire la réponse en écriture décimale ou en écriture scientifique, par exemple 0.0025 ou 2.5e-3 (notation de la calculatrice pour 2.5 × 10⁻³).",
     "#pane-quiz h2": "Quiz d’autoévaluation",
     "#quizNew": "Nouveau quiz",
-    "footer > span:first-child": "Source : BIPM, Le Système international d’unités (SI), 9ᵉ édition (2019), avec les préfixes adoptés par la CGPM en 2022."
+    "footer > span:first-child": "Source : BIPM, <i>Le Système international d’unités (SI)</i>, 9ᵉ\u00a0édition (2019), avec les préfixes adoptés par la CGPM en 2022."
   },
   pfx: ["quetta", "ronna", "yotta", "zetta", "exa", "péta", "téra", "giga", "méga", "kilo", "hecto", "déca", "",
     "déci", "centi", "milli", "micro", "nano", "pico", "femto", "atto", "zepto", "yocto", "ronto", "quecto"],
@@ -93,19 +94,25 @@ TEXTS.fr = {
     "T": "téraoctet (To) ; térawatt",
     "P": "pétagramme (Pg) de carbone (climat)"
   },
-  units: { m: "mètre", g: "gramme", L: "litre", mol: "mole", s: "seconde", J: "joule", Pa: "pascal", M: "mol/L", Hz: "hertz", W: "watt" },
-  none: "(aucun)",
+  units: { m: "mètre", g: "gramme", L: "litre", mol: "mole", s: "seconde", J: "joule", Pa: "pascal", M: "mole par litre", Hz: "hertz", W: "watt" },
+  // Concentrations as French programmes write them: mmol/L, never mM.
+  symbols: { M: "mol/L" },
+  none: "(sans préfixe)",
   pfxOpt: (s, name) => `${s} — ${name}`,
   unitOpt: (s, name) => `${s} (${name})`,
   enter: "Saisir un nombre.",
   same: r => `${r} — même préfixe, aucun changement.`,
-  both: (x, y) => `${x} et ${y}.`,
-  raised: (n, x) => `L’unité est ${n === 2 ? "au carré" : "au cube"}, donc le facteur du préfixe est élevé à la puissance ${n} : ${x}.`,
-  change: (x, d, p, m) => `Différence des exposants : ${x} = ${d}, donc ${d > 0 ? "multiplier" : "diviser"} par ${p} (déplacer {c} de ${m} rang${m === 1 ? "" : "s"} vers la ${d > 0 ? "droite" : "gauche"}).`,
+  // A unit without a prefix is its own factor: only the prefixed unit's is said.
+  both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} et ${y}.`,
+  raised: (n, x) => `L’unité est ${n === 2 ? "au carré" : "au cube"}, donc le rapport entre les deux préfixes est élevé à la puissance ${n} : ${x}.`,
+  change: (x, d, p, m) => `Différence des exposants : ${x} = ${d}, donc ${d > 0 ? "multiplier" : "diviser"} par ${m === 1 ? "10" : p} (déplacer {c} de ${m} rang${m === 1 ? "" : "s"} vers la ${d > 0 ? "droite" : "gauche"}).`,
   answer: r => `Réponse : ${r}.`,
   convert: (q, u) => `Convertir <b>${q}</b> en <b>${u}</b>.`,
-  why: (x, a, b, d, p) => `${x}. Les exposants valent ${a} et ${b} ; leur différence est ${d}, donc ${d >= 0 ? "multiplier" : "diviser"} par ${p}.`,
-  typeNum: "Saisir un nombre, par exemple : 2 500 ; 2.5e3 ; 2.5 × 10³.",
+  why: (x, a, b, d, p) => `${x}. Les exposants valent ${a} et ${b} ; leur différence est ${d}, donc ${d >= 0 ? "multiplier" : "diviser"} par ${Math.abs(d) === 1 ? "10" : p}.`,
+  typeNum: "Saisir un nombre, par exemple : 2 500 ; 2.5e3 ; 2.5 × 10³ ou 2.5.10^3.",
+  numberOnly: "Saisir le nombre seul, sans l’unité.",
+  big: "Ce nombre est trop grand.",
+  litres: "Volumes : 1 dm³ = 1 L ; 1 cm³ = 1 mL.",
   amb: (a, b) => b ? `${a} ou ${b} ? Écrire ${a} sans point, ou ${b} si le point tenait lieu de virgule.` : `Écrire ${a} : les milliers se séparent par une espace, pas par un point.`,
   right: "Exact !",
   wrong: "Incorrect.",
@@ -118,7 +125,8 @@ TEXTS.fr = {
   wsAgain: n => `Pour imprimer de nouveau cette fiche : dans l’onglet « Exercices », saisir ${n} dans la case « Numéro de fiche » puis cliquer sur « Imprimer la fiche ».`,
   wsBad: "Saisir un numéro de fiche de six chiffres au plus, ou laisser la case vide pour obtenir une nouvelle fiche.",
   wsSent: n => `Fiche numéro ${n} : fenêtre d’impression fermée.`,
-  q1: (name, s) => `Quel facteur le préfixe <b>${name}</b> (${s}) représente-t-il ?`,
+  q1: (name, s) => `À quelle puissance de dix correspond le préfixe <b>${name}</b> (${s}) ?`,
+  w1: (name, p) => `${name} = ${p}`,
   q2: name => `Quel est le symbole du préfixe <b>${name}</b> ?`,
   w2: (name, s) => `Le symbole du préfixe ${name} est ${s}`,
   stop: ".",
@@ -138,5 +146,11 @@ TEXTS.fr = {
   allRight: "Toutes les réponses sont justes : rien à revoir.",
   retry: n => n === 1 ? "Refaire la question ratée" : `Refaire les ${n} questions ratées`,
   base: "sans préfixe",
-  mark: { c: { ",": "la virgule", ".": "le point décimal" } }
+  mark: { c: { ",": "la virgule", ".": "le point décimal" } },
+  // Where a mark is a grade of 1 to 6 (Switzerland) or the class a group (Québec); Belgium counts points.
+  regions: {
+    CH: { wsName: ["Nom :", "Prénom :", "Classe :", "Points :"] },
+    BE: { wsName: ["Nom :", "Prénom :", "Classe :", "Points :"] },
+    CA: { wsName: ["Nom :", "Prénom :", "Groupe :", "Note :"] }
+  }
 };

@@ -42,9 +42,16 @@ export const grouped = (t, d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(
 export function filledTemplates(t) {
   const n = (v) => ({ valueOf: () => v, toString: () => String(v).replace('-', '\u2212') });
   const x = '1 km = 10³ m', y = '1 mm = 10⁻³ m';
-  return [t.both(x, y), ...[2, 3].map((k) => t.raised(k, '(10⁶)² = 10¹²')),
-    ...[[6, 6], [n(-6), 6], [1, 1], [n(-1), 1]].map(([d, m]) => t.change(`3 − (${n(-3)})`, d, '10⁶', m)),
-    t.answer('2,5 m'), t.convert('2,5 km', 'mm'), t.same('2,5 km'), t.amb(grouped(t, '2500'), '2,5'), t.amb(grouped(t, '1234567'), null),
+  // The converter's pieces of an exponent change, in Western and in Eastern digits.
+  const parts = (k, east) => ({ n: k, from: n(-3), to: 0, e: n(-3), east });
+  return [t.both(x, y, 'k', 'm'), t.both(x, '1 m = 1 m', 'k', ''), t.both('1 m = 1 m', y, '', 'm'),
+    ...[2, 3].map((k) => t.raised(k, '(10⁶)² = 10¹²')),
+    ...[[6, 6, 1], [n(-6), 6, 2], [1, 1, 1], [n(-1), 1, 3]].flatMap(([d, m, k]) => [false, true].map((east) =>
+      t.change(k === 1 ? `3 − (${n(-3)})` : `${k} × (3 − (${n(-3)}))`, d, '10⁶', m, parts(k, east)))),
+    t.answer('2,5 m'), t.convert('2,5 km', 'mm'), t.same('2,5 km'),
+    ...['.', ','].flatMap((c) => [t.amb(grouped(t, '2500'), '2,5', c), t.amb(grouped(t, '1234567'), null, c)]),
+    ...['numberOnly', 'big', 'litres'].filter((k) => t[k] !== undefined).map((k) => t[k]),
+    ...(t.wsItem ? [t.wsItem('2,5 km', 'mm')] : []), t.w1(t.pfx[9], '10³', 'k'),
     ...[n(3), n(-3), n(0)].map((d) => t.why('2,5 km = 2,5 m', n(3), n(-3), d, '10³')),
     t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
     ...[[1, 3], [2, -3], [3, 6]].map(([k, d]) => t.w3({ x, y, facts: [x], p: '10³', up: '10³', d, n: k })),

@@ -17,8 +17,8 @@ import { join } from 'node:path';
 // answer typed in full-width digits, as a Chinese input method gives them).
 const NB = '&nbsp;', NNBSP = '\u202f';
 const LANGS = {
-  es: { name: 'Español', tag: 'es', milli: ['mili', '0,001', 'milésima'], tera: ['tera', 'un billón'], mark: ',',
-    times: `${NB}×${NB}`, gap: NB, said: /^2,5 .*km es igual a 2,5 /, typed: ['2,5e12', '2.5e12'] },
+  es: { name: 'Español', tag: 'es', milli: ['mili', '0,001', 'una milésima'], tera: ['tera', 'un billón'], mark: ',',
+    times: `${NB}·${NB}`, gap: NB, said: /^2,5 .*km es igual a 2,5 /, typed: ['2,5e12', '2.5e12'] },
   fr: { name: 'Français', tag: 'fr', milli: ['milli', '0,001', 'millième'], tera: ['téra', 'billion'], mark: ',',
     times: `${NB}×${NB}`, gap: NB, said: /^2,5 .*km égale 2,5 /, typed: ['2,5e12', '2.5e12'] },
   de: { name: 'Deutsch', tag: 'de', milli: ['Milli', '0,001', 'Tausendstel'], tera: ['Tera', 'Billion'], mark: ',',
@@ -28,7 +28,7 @@ const LANGS = {
     typed: ['2.5e12', '２．５ｅ１２', '2。5×10¹²'], ime: true },
   // Plain "ar": Western digits and the point (Eastern digits, Persian ones and the comma are read too).
   ar: { name: 'العربية', tag: 'ar', milli: ['ملّي', '0.001', 'جزء من ألف'], tera: ['تيرا', 'تريليون'], mark: '.',
-    times: `${NB}×${NB}`, gap: NB, said: /^2\.5 ضرب 10 أُس 12 كيلومتر يساوي 2\.5 ضرب 10 أُس 18 ملّيمتر$/,
+    times: `${NB}×${NB}`, gap: NB, equals: `${NB}=${NB}`, said: /^2\.5 ضرب 10 أُس 12 كيلومتر يساوي 2\.5 ضرب 10 أُس 18 ملّيمتر$/,
     typed: ['2.5e12', '٢٫٥e١٢', '۲٫۵e۱۲', '\u200f2,5\u061ce12', '2.5 × 10¹²'], rtl: true },
 };
 // A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
@@ -107,16 +107,17 @@ inBrowsers('languages', (ctx) => {
         }), [...want.typed, '45 000', '2.500', '2,500.5']).then((r) => r.map((x) => ({ ...x, text: unmarked(x.text) })));
         const [x, y] = [want.times, want.gap];
         want.typed.forEach((value, i) => assert.equal(drawn(reads[i].html),
-          `2${want.mark}5${x}10<sup>12</sup>${y}km = 2${want.mark}5${x}10<sup>18</sup>${y}mm`, value));
+          `2${want.mark}5${x}10<sup>12</sup>${y}km${want.equals ?? ' = '}2${want.mark}5${x}10<sup>18</sup>${y}mm`, value));
         assert.match(reads[want.typed.length - 1].said, want.said);
         // Digits in groups of three are read; where the mark is the comma, a point before three
         // digits is read neither way and a thousands comma is no number.
         const [grouped, point, comma] = reads.slice(want.typed.length);
-        assert.match(grouped.text, /^45.000.km = /);
+        assert.match(grouped.text, /^45.000.km.=./);
         if (want.mark === ',') {
           assert.equal(point.kind, 'err');
           assert.ok(plainer(point.text).includes('2500') && point.text.includes('2,5'), point.text);
-          assert.deepEqual([comma.kind, comma.text], ['err', t.enter]);
+          // (An example in the message is written with the language's mark.)
+          assert.deepEqual([comma.kind, comma.text.replace(/(?<=\d),(?=\d)/g, '.')], ['err', t.enter]);
         }
 
         // Practice: the problem worked out here, the answer with the language's mark (in full-width
@@ -197,16 +198,18 @@ inBrowsers('languages', (ctx) => {
   // (What the browser's number format gives a region, and so each engine.)
   test(`the browser's preferred languages choose, the address first; the region gives the decimal mark [${ctx.engine}]`, async () => {
     const CASES = [
-      [['es-MX', 'en'], '', 'es', '2.5'],
-      [['pt-BR', 'fr-CA', 'de'], '', 'fr', '2,5'],
-      [['de-CH'], '', 'de', '2.5'],
+      // (The document's language carries the region where the page writes as the region does.)
+      [['es-MX', 'en'], '', 'es-MX', '2.5'],
+      [['pt-BR', 'fr-CA', 'de'], '', 'fr-CA', '2,5'],
+      [['de-CH'], '', 'de-CH', '2.5'],
       [['ja', 'en-GB', 'es'], '', 'en', '2.5'],
       [['de-DE'], '?lang=es', 'es', '2,5'],
-      [['es-MX'], '?lang=es', 'es', '2.5'],
-      [['de-DE'], '?lang=es-419', 'es', '2.5'],
+      [['es-MX'], '?lang=es', 'es-MX', '2.5'],
+      [['de-DE'], '?lang=es-419', 'es-419', '2.5'],
+      [['es-AR'], '', 'es', '2,5'],
       [['fr'], '?lang=xx', 'fr', '2,5'],
       // Arabic: Morocco's comma (the browser's), Egypt's Eastern digits and ٫ (the page's list).
-      [['ar-MA'], '', 'ar', '2,5'], [['fr-FR', 'ar-EG'], '?lang=ar', 'ar', '٢٫٥'],
+      [['ar-MA'], '', 'ar-MA', '2,5'], [['fr-FR', 'ar-EG'], '?lang=ar', 'ar-EG', '٢٫٥'],
     ];
     for (const [languages, query, lang, value] of CASES) {
       const p = await ctx.open({ languages, hash: query });
@@ -232,9 +235,9 @@ inBrowsers('languages', (ctx) => {
       [['zh-Hans-HK'], '', 'zh-CN'], [['zh-SG'], '', 'zh-CN'],
       // Arabic's digits as the region's schools write them, by the page's list (not the browser's
       // ICU), or as the tag asks; the mark of Western digits the region's, ٫ with Eastern ones.
-      [['ar'], '', 'ar 2.5'], [['ar-SA', 'en'], '', 'ar ٢٫٥'], [['ar-DZ'], '?lang=ar', 'ar 2,5'], [['ar-TN'], '', 'ar 2,5'],
-      [['ar-AE'], '', 'ar 2.5'], [['en'], '?lang=ar-u-nu-arab', 'ar ٢٫٥'], [['ar-EG'], '?lang=ar-EG-u-nu-latn', 'ar 2.5'],
-      [['fr'], '?lang=ar-MA-u-nu-arab', 'ar ٢٫٥'],
+      [['ar'], '', 'ar 2.5'], [['ar-SA', 'en'], '', 'ar-SA ٢٫٥'], [['ar-DZ'], '?lang=ar', 'ar-DZ 2,5'], [['ar-TN'], '', 'ar-TN 2,5'],
+      [['ar-AE'], '', 'ar 2.5'], [['en'], '?lang=ar-u-nu-arab', 'ar ٢٫٥'], [['ar-EG'], '?lang=ar-EG-u-nu-latn', 'ar-EG 2.5'],
+      [['fr'], '?lang=ar-MA-u-nu-arab', 'ar-MA ٢٫٥'],
     ];
     const got = [];
     for (const [languages, query] of CASES) {
@@ -278,9 +281,9 @@ inBrowsers('languages', (ctx) => {
       for (const lang of ['es', 'fr', 'de', 'zh', 'ar', 'en']) {
         if (lang === 'fr') {
           // By keyboard, from the language control, where the last switch left the focus: Enter
-          // opens the menu, Tab goes through English and Español to Français.
+          // opens the menu, Tab goes through English, Español and Español (México) to Français.
           await page.keyboard.press('Enter');
-          for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+          for (let i = 0; i < 4; i++) await page.keyboard.press('Tab');
           assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Français');
           await page.keyboard.press('Enter');
         } else {
@@ -440,13 +443,14 @@ const SHARED = {
 };
 
 // Chinese text as Chinese is set, which each engine lays out itself: a Latin font before the
-// Chinese ones (digits, × and µ from it), Chinese never italic, spaced out or in capitals, no line
+// Chinese ones (digits, × and µ from it; before it only quotation marks, the ellipsis and dashes
+// from the Chinese font), Chinese never italic, spaced out or in capitals, no line
 // broken inside a number, a formula or before a unit, at a phone's width, where lines break most.
 const SET_IN_CHINESE = `(() => {
   const faults = [];
   const family = getComputedStyle(document.body).fontFamily;
   const fonts = ['"PingFang SC"', '"Hiragino Sans GB"', '"Microsoft YaHei"', '"Noto Sans CJK SC"', '"Source Han Sans SC"'].map((f) => family.indexOf(f));
-  if (!/^Inter, "Segoe UI"/.test(family) || fonts.some((at, i) => at < 0 || at < (fonts[i - 1] ?? 0))) faults.push('fonts: ' + family);
+  if (!/^"MP CJK marks", Inter, "Segoe UI"/.test(family) || fonts.some((at, i) => at < 0 || at < (fonts[i - 1] ?? 0))) faults.push('fonts: ' + family);
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let n = walker.nextNode(); n; n = walker.nextNode()) {
     const el = n.parentElement;
@@ -603,7 +607,7 @@ inBrowsers('languages: Chinese', (ctx) => {
         for (const pane of document.querySelectorAll('.pane')) pane.hidden = false;
         return [...document.querySelectorAll('.pane h2')].map((h) => h.textContent);
       });
-      assert.deepEqual(headings, ['SI 词头', '词头换算器', '词头阶梯图', '换算练习', '小测验（12 题）']);
+      assert.deepEqual(headings, ['SI 词头', '词头换算器', '词头阶梯图', '换算练习', '小测验']);
       const faults = [];
       for (const [width, height] of [[320, 700], [1280, 800]]) {
         await page.setViewport({ width, height });

@@ -122,12 +122,16 @@ inBrowsers('page frame', (ctx) => {
       'DIV', 'dlmenu', 'dlMenu', true,
       '<button id="dlOffline">Offline version (opens in any browser, no internet)</button>']);
     // After Download, the language control: the language shown, and a menu of every language in
-    // its own name, each marked with its language.
+    // its own name, each marked with its language and the tag it gives the address, then the
+    // regions that write otherwise.
     assert.deepEqual(doc.lg, ['dl', '<button class="btn" id="lgBtn" aria-expanded="false" aria-controls="lgMenu" '
       + 'aria-label="Language, English">English \u25BE</button>', 'dlmenu', 'lgMenu', true, [
-      '<button lang="en" aria-current="true">English</button>', '<button lang="es">Español</button>',
-      '<button lang="fr">Français</button>', '<button lang="de">Deutsch</button>', '<button lang="zh-CN">简体中文</button>',
-      '<button lang="ar">العربية</button>']]);
+      '<button lang="en" data-tag="en" aria-current="true">English</button>', '<button lang="es" data-tag="es">Español</button>',
+      '<button lang="es-MX" data-tag="es-MX">Español (México)</button>',
+      '<button lang="fr" data-tag="fr">Français</button>', '<button lang="de" data-tag="de">Deutsch</button>',
+      '<button lang="de-CH" data-tag="de-CH">Deutsch (Schweiz)</button>', '<button lang="zh-CN" data-tag="zh">简体中文</button>',
+      '<button lang="ar" data-tag="ar">العربية</button>', '<button lang="ar-EG" data-tag="ar-EG">العربية (مصر)</button>',
+      '<button lang="ar-MA" data-tag="ar-MA">العربية (المغرب)</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>
       ['section', 'pane', `pane-${key}`, i > 0, ['div'], 'sec', heading]));
     assert.equal(doc.allPanes, 5);
@@ -141,7 +145,8 @@ inBrowsers('page frame', (ctx) => {
     assert.deepEqual(brand, ['span', 'brand', '<span class="mark">QNE</span> Quenlar Education']);
     // The data script and the behaviour script, and between them each other language's texts, in a
     // block that the browser does not run.
-    assert.deepEqual(doc.scripts, [[true, 0, '', ''], ...BLOCKS.map((id) => [true, 4, 'text/x-mp-texts', id]), [true, 0, '', '']]);
+    // (A language block names its language, its tag and the regions its menu lists, if any.)
+    assert.deepEqual(doc.scripts.map(([a, n, ...r]) => [a, n === 5 ? 4 : n, ...r]), [[true, 0, '', ''], ...BLOCKS.map((id) => [true, 4, 'text/x-mp-texts', id]), [true, 0, '', '']]);
   });
 
   pageTest(ctx, 'without a fragment only the table pane is shown and no fragment is written', async ({ page, url }) => {

@@ -5,9 +5,10 @@
 import { inBrowsers, pageTest, assert, grouped, unmarked, drawnTexts } from './harness.mjs';
 
 const NNBSP = '\u202f';
-// What a text reads as: a number, NaN (not a number), or the two readings that a point before
-// three digits is refused with ([as thousands, as a decimal or null], written with the point):
-// in English, and in the languages whose decimal mark is the comma (es, fr, de).
+// What a text reads as: a number, NaN (not a number), 'unit' (a number typed with its unit, refused
+// with a message of its own), or the two readings that a mark before three digits is refused with
+// ([as thousands, as a decimal or null], written with the point): in English, and in the
+// languages whose decimal mark is the comma (es, fr, de).
 const READ = [
   ['2.5', 2.5, 2.5],
   ['2,5', NaN, 2.5],
@@ -18,7 +19,12 @@ const READ = [
   // Groups of three apart by any of the spaces that readers and the page write.
   ...[' ', '\u00a0', NNBSP, '\u2009'].map((sp) => [`45${sp}000`, 45000, 45000]),
   [`2${NNBSP}500,5`, NaN, 2500.5],
-  [`0,000${NNBSP}75`, 75, 0.00075],
+  // No group of thousands follows a lone 0, nor no digit at all.
+  [`0,000${NNBSP}75`, NaN, 0.00075],
+  ['0,045', NaN, 0.045],
+  [',045', NaN, 0.045],
+  ['\u22120,500', NaN, -0.5],
+  ['10,045', 10045, 10.045],
   ['1 00', 100, NaN],
   ['45  000', 45000, NaN],
   // A point before three digits may stand between thousands.
@@ -38,16 +44,44 @@ const READ = [
   ['2,5·10^-3', NaN, 0.0025],
   ['10³', 103, 1000],
   ['10⁻³', NaN, 0.001],
+  ['10^3', NaN, 1000],
+  // A power of ten as students write it: a point or * for the product after a decimal comma, a
+  // space before 10^.
+  ['2,5.10^3', NaN, 2500],
+  ['3,5.10⁻²', NaN, 0.035],
+  ['3,5.10-2', NaN, 0.035],
+  ['3,5 . 10^-2', NaN, 0.035],
+  ['5.10^8', NaN, 5e8],
+  ['2,5*10^3', NaN, 2500],
+  ['2,5 10^3', NaN, 2500],
+  ['2,5 ⋅ 10^3', NaN, 2500],
+  ['- 3', -3, -3],
+  // A number with its unit.
+  ['0,035 cJ', NaN, 'unit'],
+  ['2500 mg', NaN, 'unit'],
+  ['2,5e-10 cs', NaN, 'unit'],
+  ['2.5 e', NaN, NaN],
   ['', NaN, NaN],
   ['2,5,3', NaN, NaN],
   ['2,5e3,500', NaN, NaN],
 ];
-// A browser of Mexico writes a point: English's reading, but a power alone is the power.
-const READ_MX = [['2.500', 2.5], ['2,500', 2500], ['45 000', 45000], ['10³', 1000]];
+// Where the point is the mark (a browser of Mexico, of Switzerland, and Chinese): a comma after a
+// lone 0 or before other than three digits is a decimal comma, one before exactly three digits
+// after another digit is read neither way; a power alone is the power.
+const READ_POINT = [
+  ['2.500', 2.5], ['2,500', ['2500', '2.5']], ['45 000', 45000], ['10³', 1000], ['0,045', 0.045], [`0,000${NNBSP}75`, 0.00075],
+  [',5', 0.5], ['2,5', 2.5], ['2,50', 2.5], ['2,5000', 2.5], ['1,234,567', ['1234567', null]], ['1,234.5', ['1234.5', null]],
+  ['2.5.10^3', NaN], ['2.5*10^3', 2500], ['0,035 cJ', 'unit'],
+];
+const READ_MX = READ_POINT;
+// Switzerland: the point, and ’ between thousands.
+const READ_CH = [...READ_POINT, ['45’000', 45000], ["45'000", 45000], ['0,072', 0.072], ['1’234.5', 1234.5]];
+// Spain: the raised comma of handwriting.
+const READ_ES = [["2'5", 2.5], ["0'00034", 0.00034], ['2’5', 2.5]];
 // Chinese reads as Mexico does, and what a Chinese input method types: full-width digits, letters
 // and signs, "。" for the point, an ideographic space between groups.
 const READ_ZH = [
-  ...READ_MX, ['1,000', 1000], ['2,5', NaN], ['10⁻³', 0.001], ['\u22122.5', -2.5],
+  ...READ_POINT, ['1,000', ['1000', '1']], ['10⁻³', 0.001], ['\u22122.5', -2.5], ['2.5千米', 'unit'],
   ['２．５', 2.5], ['2。5', 2.5], ['２。５ｅ－３', 0.0025], ['１　０００', 1000], ['２．５×１０⁻³', 0.0025], ['－２．５', -2.5],
   ['ａｂｃ', NaN], ['2。', 2],
 ];
@@ -55,13 +89,19 @@ const READ_ZH = [
 // Persian (۰–۹) and Western digits, ٫, − and -, spaces between groups, the marks that order a
 // formula (U+061C, U+200E, U+200F) passed over. Where the mark is ٫, the point is one too and a comma
 // before three digits is read neither way; where it is the comma, the point before three digits.
+// ، is the comma, ٬ the mark between thousands. The third column: plain "ar", Western digits and the
+// point.
 const READ_AR = [
-  ['٢٫٥', 2.5, 2.5], ['2.5', 2.5, 2.5], ['۲٫۵', 2.5, 2.5], ['2,5', 2.5, 2.5], ['٢,٥', 2.5, 2.5],
-  ['2,500', ['2500', '2.5'], 2.5], ['2.500', 2.5, ['2500', '2.5']], ['٢٫٥٠٠', 2.5, ['2500', '2.5']],
-  [`٤٥${NNBSP}٠٠٠`, 45000, 45000], ['45 000', 45000, 45000], [`2${NNBSP}500,5`, 2500.5, 2500.5],
-  ['\u061c-2.5', -2.5, -2.5], ['−٢٫٥', -2.5, -2.5], ['\u200f٢٫٥\u200e', 2.5, 2.5],
-  ['٢٫٥e-٣', 0.0025, 0.0025], ['٢٫٥ × ١٠⁻³', 0.0025, 0.0025], ['١٠⁻³', 0.001, 0.001], ['10³', 1000, 1000],
-  ['1,234,567', ['1234567', null], NaN], ['abc', NaN, NaN], ['٢٫٥٫٣', NaN, NaN],
+  ['٢٫٥', 2.5, 2.5, 2.5], ['2.5', 2.5, 2.5, 2.5], ['۲٫۵', 2.5, 2.5, 2.5], ['2,5', 2.5, 2.5, 2.5], ['٢,٥', 2.5, 2.5, 2.5],
+  ['2,500', ['2500', '2.5'], 2.5, ['2500', '2.5']], ['2.500', ['2500', '2.5'], ['2500', '2.5'], 2.5], ['٢٫٥٠٠', 2.5, 2.5, 2.5],
+  ['٨.٢٠٠', ['8200', '8.2'], ['8200', '8.2'], 8.2], ['٢،٥', 2.5, 2.5, 2.5], ['٠،٠٣٥', 0.035, 0.035, 0.035],
+  ['٨،٢٠٠', ['8200', '8.2'], 8.2, ['8200', '8.2']], ['٨٬٢٠٠', 8200, 8200, 8200], ['0,045', 0.045, 0.045, 0.045],
+  ['2,5.10^3', NaN, 2500, NaN], ['2,5.10³', NaN, 2500, NaN], ['10^3', 1000, 1000, 1000], ['2,5 10^3', 2500, 2500, 2500],
+  ['- 3', -3, -3, -3], ['٨٢٠٠ Ms', 'unit', 'unit', 'unit'],
+  [`٤٥${NNBSP}٠٠٠`, 45000, 45000, 45000], ['45 000', 45000, 45000, 45000], [`2${NNBSP}500,5`, 2500.5, 2500.5, 2500.5],
+  ['\u061c-2.5', -2.5, -2.5, -2.5], ['−٢٫٥', -2.5, -2.5, -2.5], ['\u200f٢٫٥\u200e', 2.5, 2.5, 2.5],
+  ['٢٫٥e-٣', 0.0025, 0.0025, 0.0025], ['٢٫٥ × ١٠⁻³', 0.0025, 0.0025, 0.0025], ['١٠⁻³', 0.001, 0.001, 0.001], ['10³', 1000, 1000, 1000],
+  ['1,234,567', ['1234567', null], NaN, ['1234567', null]], ['abc', NaN, NaN, NaN], ['٢٫٥٫٣', NaN, NaN, NaN],
 ];
 // Eastern digits and ٫ as Western ones and the point, without the marks and groups.
 const western = (t) => unmarked(t).replace(/[٠-٩]/g, (d) => d.charCodeAt(0) - 0x660).replace('٫', '.').replaceAll(NNBSP, '');
@@ -87,54 +127,57 @@ const switchTo = (page, lang) => page.evaluate((l) => {
   document.querySelector('#cT').value = from.value;
 }, lang);
 
+// What the value box gave for a text, against what it should: a number, NaN (refused with `nan`),
+// 'unit' (refused with the language's own message), or two readings refused with both.
+const judge = (got, want, t, note) => {
+  if (Array.isArray(want)) {
+    // Refused with both readings, as the page writes them.
+    const said = western(got.refused ?? '').replace(/(?<=\d),(?=\d)/g, '.');
+    assert.ok(got.refused && want.every((r) => r === null || said.includes(r)), `${note}: ${got.refused ?? got.shown}`);
+  } else if (want === 'unit') assert.equal(got.refused, t.numberOnly, note);
+  // (An example in the message is written with the language's mark.)
+  else if (Number.isNaN(want)) assert.equal(got.refused?.replace(/(?<=\d),(?=\d)/g, '.'), t.enter, note);
+  else assert.equal(value(western(got.shown ?? '')), want, `${note} reads as ${got.shown ?? got.refused}`);
+};
+const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, group: TEXTS[x].group }), l);
+
 inBrowsers('numbers', (ctx) => {
   pageTest(ctx, 'what a typed text reads as, in each language', { once: true, hash: '#convert' }, async ({ page }) => {
     for (const lang of ['en', 'es', 'fr', 'de']) {
       await switchTo(page, lang);
-      const t = await page.evaluate((l) => ({ enter: TEXTS[l].enter, group: TEXTS[l].group }), lang);
+      const t = await textsFor(page, lang);
       // A number as the page writes it in the language: the comma, groups from 3 + `group` digits.
       const written = (n) => (lang === 'en' ? n : n.replace(/^\d+/, (d) => grouped(t, d))
         .replace('.', ','));
       for (const [typed, en, comma] of READ) {
         const want = lang === 'en' ? en : comma, got = await read(page, typed);
         if (Array.isArray(want)) {
-          const says = await page.evaluate((l, a, b) => TEXTS[l].amb(a, b), lang, written(want[0]), want[1] && written(want[1]));
+          const says = await page.evaluate((l, a, b) => TEXTS[l].amb(a, b, '.').replace(/\{(\w+)\}/g, (m, k) => TEXTS[l].mark[k][','] ?? TEXTS[l].mark[k]),
+            lang, written(want[0]), want[1] && written(want[1]));
           assert.equal(got.refused, says, `${lang}: ${typed}`);
-        } else if (Number.isNaN(want)) assert.equal(got.refused, t.enter, `${lang}: ${typed}`);
-        else assert.equal(value(got.shown), want, `${lang}: ${typed} reads as ${got.shown ?? got.refused}`);
+        } else judge(got, want, t, `${lang}: ${typed}`);
       }
+      if (lang === 'es') for (const [typed, want] of READ_ES) judge(await read(page, typed), want, t, `es: ${typed}`);
     }
   });
 
-  pageTest(ctx, 'what a typed text reads as with a browser of Mexico, and in Chinese', { once: true, hash: '?lang=es#convert', languages: ['es-MX'] },
+  pageTest(ctx, 'what a typed text reads as with a browser of Mexico or Switzerland, and in Chinese', { once: true, hash: '?lang=es#convert', languages: ['es-MX', 'de-CH'] },
     async ({ page }) => {
-      for (const [lang, cases] of [['es', READ_MX], ['zh', READ_ZH]]) {
+      for (const [lang, cases] of [['es', READ_MX], ['de', READ_CH], ['zh', READ_ZH]]) {
         await switchTo(page, lang);
-        const enter = await page.evaluate((l) => TEXTS[l].enter, lang);
-        for (const [typed, want] of cases) {
-          const got = await read(page, typed);
-          if (Number.isNaN(want)) assert.equal(got.refused, enter, `${lang}: ${typed}`);
-          else assert.equal(value(got.shown), want, `${lang}: ${typed} reads as ${got.shown ?? got.refused}`);
-        }
+        const t = await textsFor(page, lang);
+        for (const [typed, want] of cases) judge(await read(page, typed), want, t, `${lang}: ${typed}`);
       }
     });
 
-  for (const [tag, col] of [['ar-EG', 1], ['ar-MA', 2]]) {
+  for (const [tag, col] of [['ar-EG', 1], ['ar-MA', 2], ['ar', 3]]) {
     pageTest(ctx, `what a typed text reads as in Arabic, ${tag}`, { once: true, hash: `?lang=${tag}#convert` }, async ({ page }) => {
       await page.evaluate(() => { document.querySelector('#cT').value = document.querySelector('#cF').value; });
-      const enter = await page.evaluate(() => TEXTS.ar.enter);
-      for (const row of READ_AR) {
-        const [typed] = row, want = row[col], got = await read(page, typed);
-        if (Array.isArray(want)) {
-          // Refused with both readings, as the page writes them.
-          const said = western(got.refused ?? '').replace(/(?<=\d),(?=\d)/g, '.');
-          assert.ok(got.refused && want.every((r) => r === null || said.includes(r)), `${tag}: ${typed}: ${got.refused ?? got.shown}`);
-        } else if (Number.isNaN(want)) assert.equal(got.refused, enter, `${tag}: ${typed}`);
-        else assert.equal(value(western(got.shown)), want, `${tag}: ${typed} reads as ${got.shown ?? got.refused}`);
-      }
+      const t = await textsFor(page, 'ar');
+      for (const row of READ_AR) judge(await read(page, row[0]), row[col], t, `${tag}: ${row[0]}`);
       // The table's decimals, in the reader's digits, read back as the power of ten of their row.
       const decimals = (await drawnTexts(page, ['#pT td.mono']))[0].filter((d) => d !== '—');
-      assert.ok(decimals.every((d) => (col === 1 ? /^[٠-٩\u202f٫]+$/ : /^[\d\u202f,]+$/).test(d)), decimals.join(' '));
+      assert.ok(decimals.every((d) => [null, /^[٠-٩\u202f٫]+$/, /^[\d\u202f,]+$/, /^[\d\u202f.]+$/][col].test(d)), decimals.join(' '));
       for (const [i, d] of decimals.entries()) assert.equal(value(western((await read(page, d)).shown)), 10 ** [12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12][i], `${tag}: ${d}`);
     });
   }

@@ -50,13 +50,16 @@ function fuzzNumbers(helpers, seed, count) {
   const digits = (lo, hi) => { let d = ''; for (let n = int(lo, hi); n > 0; n--) d += int(0, 9); return d; };
   const supOf = (t) => t.replace(/[-0-9]/g, (c) => SUP['-0123456789'.indexOf(c)]);
   // The text is built from pieces that must stay whole (a comma with its three digits, the
-  // "× 10^" marker); whitespace may go between any two pieces.
-  const join = (pieces) => pieces.map((p, i) => (i > 0 && r() < 0.08 ? pick(WS) : '') + p).join('');
+  // "× 10^" marker); whitespace may go between any two pieces, but before a comma, which must
+  // follow a digit to stand between thousands.
+  const join = (pieces) => pieces.map((p, i) => (i > 0 && p[0] !== ',' && r() < 0.08 ? pick(WS) : '') + p).join('');
   const mantissaPieces = (whole, frac, point) => {
     const pieces = [];
-    if (whole.length > 3 && r() < 0.5) {
-      const head = whole.length % 3 || 3;
-      pieces.push(...whole.slice(0, head));
+    // (No group of thousands follows a lone 0.)
+    const head = whole.length % 3 || 3;
+    // (The digits before a comma stay together: a 0 after a space is a lone 0.)
+    if (whole.length > 3 && r() < 0.5 && whole.slice(0, head) !== '0') {
+      pieces.push(whole.slice(0, head));
       for (let k = head; k < whole.length; k += 3) pieces.push(',' + whole.slice(k, k + 3));
     } else pieces.push(...whole);
     if (point) pieces.push('.', ...frac);

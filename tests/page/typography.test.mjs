@@ -15,15 +15,18 @@ const YEARS = new Set(['2019', '2022']);
 // (their spans, and the texts of aria- attributes).
 const textsOf = (t, drawn = false) => {
   const out = [];
+  // (A region's texts are the region's, checked with its own grouping below; of a spelling, what
+  // it writes.)
   const take = (v) => {
     if (typeof v === 'string') out.push(v);
     else if (Array.isArray(v)) v.forEach(take);
-    else if (v && typeof v === 'object' && v !== t.mark) Object.values(v).forEach(take);
+    else if (v && typeof v === 'object' && v !== t.mark && v !== t.regions) Object.values(v).forEach(take);
   };
   const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !k.includes('@aria-'))) : t.page;
   take(Object.fromEntries(Object.entries({ ...t, page }).filter(([k, v]) => typeof v !== 'function' && !(drawn && k === 'say'))));
+  if (t.own) take(t.own);
   out.push(...filledTemplates(t));
-  return out.map((s) => (drawn ? s.replace(/<span class="sr">[^<]*<\/span>/g, '') : s).replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
+  return out.map((s) => (t.respell ?? []).reduce((x, [a, b]) => x.replaceAll(a, b), s)).map((s) => (drawn ? s.replace(/<span class="sr">[^<]*<\/span>/g, '') : s).replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
     .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][','] ?? t.mark[k]));
 };
 
@@ -72,9 +75,18 @@ const DRAWN = {
   ],
 };
 
-for (const lang of OTHER_LANGUAGES) {
-  test(`${lang}: typography`, () => {
-    const t = TEXTS[lang], found = [];
+// Each language, then each of its regions as the page writes it: the region's texts (`own`: its
+// entries, and what its spellings write) with its grouping, its templates in place of the language's.
+const REGIONS = OTHER_LANGUAGES.flatMap((lang) => [[lang, TEXTS[lang]], ...Object.entries(TEXTS[lang].regions ?? {}).map(([reg, r]) => {
+  const { spell = [], menu, ...own } = r;
+  const funcs = Object.fromEntries(Object.entries(own).filter(([, v]) => typeof v === 'function'));
+  return [`${lang}-${reg}`, { ...TEXTS[lang], ...funcs, group: r.group ?? TEXTS[lang].group, regions: undefined, page: {},
+    mark: { ...TEXTS[lang].mark, ...r.mark }, respell: spell, own: [Object.values(own).filter((v) => typeof v !== 'function' && typeof v !== 'number'), spell.map((p) => p[1])] }];
+})]);
+for (const [name, t] of REGIONS) {
+  const lang = name.split('-')[0];
+  test(`${name}: typography`, () => {
+    const found = [];
     for (const s of DRAWN[lang] ? textsOf(t, true) : []) {
       for (const [what, re] of DRAWN[lang]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
     }

@@ -15,7 +15,8 @@ import { pageData, filledTemplates, OTHER_LANGUAGES } from './harness.mjs';
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'regions', 'forms', 'count'];
+const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'regions', 'forms', 'count', 'keys', 'angstrom',
+  'wsItem', 'wsScore', 'noSym', 'sep', 'join', 'fractions'];
 // The stylesheet's words a language may add: the quiz's marks in words on paper.
 const ALT_OPTIONAL = ['okp', 'badp'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
@@ -26,17 +27,20 @@ test('every language gives every text the English gives, in the same form', () =
   const en = TEXTS.en;
   for (const lang of OTHERS) {
     const t = TEXTS[lang];
-    assert.deepEqual(Object.keys(t).filter((k) => !OPTIONAL.includes(k)).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb'].sort(), lang);
+    assert.deepEqual(Object.keys(t).filter((k) => !OPTIONAL.includes(k)).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb', 'numberOnly', 'big', 'litres'].sort(), lang);
     assert.deepEqual(Object.keys(t.alt).filter((k) => !ALT_OPTIONAL.includes(k)).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
     for (const [k, v] of Object.entries(en)) {
       assert.equal(typeof t[k], typeof v, `${lang}.${k}`);
       // (German and Chinese name a unit squared or cubed alike in the singular and the plural, and
       // Chinese has no singular; Arabic hears its units by their names, and counts by plural category.)
       const alike = ['de', 'zh', 'ar'].includes(lang) && k === 'area' || lang === 'zh' && k === 'one';
-      if (typeof v === 'function' && !alike) assert.equal(t[k].length, v.length, `${lang}.${k}: its slots`);
+      // (A language may take more of what the page gives a template: the prefixes of both sides,
+      // the pieces of an exponent change, the mark that may stand between thousands.)
+      if (typeof v === 'function' && !alike) assert.ok(t[k].length >= v.length, `${lang}.${k}: its slots`);
       // A worksheet's name line has the fields the language's schools print.
       if (Array.isArray(v) && k !== 'wsName') assert.equal(t[k].length, v.length, `${lang}.${k}`);
-      if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).sort(), Object.keys(v).sort(), `${lang}.${k}`);
+      // (A language may note the units the row without a prefix is used with, as Arabic does.)
+      if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).filter((x) => !(k === 'use' && x === '')).sort(), Object.keys(v).sort(), `${lang}.${k}`);
     }
     assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
     // Every template with the values it can be given: no slot left empty, every token known to the
@@ -84,7 +88,8 @@ test('Chinese unit names are GB 3100\'s, a prefixed unit\'s its prefix\'s name a
   assert.deepEqual({ ...t.say.units }, ZH_SHORT);
   // Every name the texts give a unit symbol, "千克（kg）", "毫摩尔每升（mmol/L）" (not a prefix's,
   // "毫（m）").
-  const named = [...Object.values(t.use), ...Object.values(t.page).flat()].flatMap((s) => [...s.matchAll(/(\p{Script=Han}+)（([^）]+)）/gu)])
+  // (A symbol the texts mark to be heard by its letters, {@kg}, is a symbol all the same.)
+  const named = [...Object.values(t.use), ...Object.values(t.page).flat()].flatMap((s) => [...s.matchAll(/(\p{Script=Han}+)（(?:\{@)?([^）}]+)\}?）/gu)])
     .filter(([, name, sym]) => !(PFX.some((p) => p[1] === sym) && name.endsWith(pfx(sym))))
     .map(([, name, sym]) => [name, UNIT.exec(sym)]).filter(([, m]) => m);
   assert.ok(named.length >= 20, `${named.length} names`);
@@ -163,9 +168,9 @@ print(json.dumps(out))`;
 const LONG_SCALE = {
   es: {
     18: 'un trillón', 21: 'mil trillones', 24: 'un cuatrillón', 27: 'mil cuatrillones', 30: 'un quintillón',
-    '-1': 'décima', '-2': 'centésima', '-3': 'milésima', '-6': 'millonésima', '-9': 'milmillonésima',
-    '-12': 'billonésima', '-15': 'milbillonésima', '-18': 'trillonésima', '-21': 'miltrillonésima',
-    '-24': 'cuatrillonésima', '-27': 'milcuatrillonésima', '-30': 'quintillonésima',
+    '-1': 'una décima', '-2': 'una centésima', '-3': 'una milésima', '-6': 'una millonésima', '-9': 'una milmillonésima',
+    '-12': 'una billonésima', '-15': 'una milbillonésima', '-18': 'una trillonésima', '-21': 'una miltrillonésima',
+    '-24': 'una cuatrillonésima', '-27': 'una milcuatrillonésima', '-30': 'una quintillonésima',
   },
   fr: {
     18: 'trillion', 21: 'trilliard', 24: 'quadrillion', 27: 'quadrilliard', 30: 'quintillion',
