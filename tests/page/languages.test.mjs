@@ -491,18 +491,30 @@ const SET_IN_CHINESE = `(() => {
 // Arabic, right to left. Each formula's drawn characters as the engine places them: for every
 // left-to-right isolate the page writes (U+2066 … U+2069) in the elements of `sel`, its characters
 // in the text's order, with their left edges and lines; `faults` lists where one stands left of the
-// one before it on the same line (a formula drawn right to left).
+// one before it on the same line (a formula drawn right to left), and where a piece of a formula
+// stands just outside its isolate (2,5e and 3 isolated, the - between them drawn right to left).
 const FORMULA_ORDER = `(sel) => {
-  const faults = [], formulas = [];
+  const faults = [], formulas = [], piece = /[\\dA-Za-z٠-٩µ−×=+^.,\\/-]/;
   for (const root of document.querySelectorAll(sel)) {
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-    let run = null;
+    let run = null, before = '', after = false, block = null;
     for (let n = walker.nextNode(); n; n = walker.nextNode()) {
       if (n.parentElement.closest('.sr')) continue;
+      // (What stands beside an isolate in another cell or line is no piece of it.)
+      const here = n.parentElement.closest('td, th, li, p, div, h2, h3, h4, button, span[class]');
+      if (here !== block) [block, before, after] = [here, '', false];
       for (let i = 0; i < n.data.length; i++) {
         const c = n.data[i];
+        // (A full stop or comma after a formula ends the sentence or clause.)
+        const closes = /[.,]/.test(c) && !/[\\d٠-٩]/.test(n.data[i + 1] ?? '');
+        if (after && c !== '\u200e' && piece.test(c) && !closes) faults.push('cut after: ' + formulas.at(-1) + c);
+        if (c !== '\u200e') after = false;
+        if (c === '\u2066' && piece.test(before)) faults.push('cut before: ' + before);
+        if (!run && !/[\u200e\u2066]/.test(c)) before = c;
         if (c === '\u2066') run = [];
         else if (c === '\u2069' && run) {
+          after = true;
+          before = '';
           formulas.push(run.map((r) => r.c).join(''));
           run.forEach((r, k) => { if (k && r.left < run[k - 1].left - 0.5 && r.top < run[k - 1].bottom) faults.push(run.map((x) => x.c).join('')); });
           run = null;
@@ -553,20 +565,25 @@ inBrowsers('languages: Arabic', (ctx) => {
       });
       assert.deepEqual(set, []);
 
-      // Every formula of the converter's result and steps, the table, the rules and an answered
-      // question, drawn left to right, in the reader's digits, in both sets; the signs that join a
-      // formula to the words around it ("ميغا = 10⁶") outside it.
+      // Every formula of every section (the converter's result and steps, the table and its notes,
+      // the ladder's rules and equivalences, the practice hint and feedback, an answered question)
+      // and of the worksheet and its key, drawn left to right, in the reader's digits, in both sets;
+      // the signs that join a formula to the words around it ("ميغا = 10⁶") outside it.
       const showAll = () => page.evaluate(() => { for (const pane of document.querySelectorAll('.pane')) pane.hidden = false; });
       await page.evaluate(() => { MP.open('quiz'); document.querySelector('.qo').click(); });
       await showAll();
       const check = async (digits) => {
-        const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('#cOut, #pT, #pane-ladder .steps, #pane-convert .sec > p, #quizBody')`);
+        await showSheet(page);
+        const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('.pane, #wsShown')`);
         assert.deepEqual(faults, [], digits);
         assert.ok(formulas.length > 60 && formulas.every((f) => !(digits === 'arab' ? /[0-9]/ : /[٠-٩]/).test(f) && !/^[=×]|[=×(]$/.test(f)), formulas.join(' | '));
         return formulas;
       };
       const eastern = await check('arab');
       assert.ok(eastern.includes('١٠−٣') && eastern.includes('٢٫٥km=٢٫٥×١٠٦mm'), eastern.join(' | '));
+      // The ladder's powers raised in the same digits.
+      const ladder = await page.evaluate(() => [...document.querySelectorAll('.ladder tspan')].map((t) => t.textContent.replace(/\u200e/g, '')));
+      assert.deepEqual(ladder, ['٣', '٢', '١', '٠', '−١', '−٢', '−٣']);
 
       // Copied as text: the result line in the order it is drawn, its isolate and marks with it.
       const copied = await page.evaluate(() => {
@@ -584,6 +601,66 @@ inBrowsers('languages: Arabic', (ctx) => {
         pressed: [...document.querySelectorAll('.nu button')].map((b) => b.getAttribute('aria-pressed')) }));
       assert.deepEqual(chosen, { url: '?lang=ar-EG-u-nu-latn', value: '2.5', pressed: ['true', 'false'] });
       assert.ok((await check('latn')).includes('2.5km=2.5×106mm'));
+    });
+});
+
+// The worksheet as printed, shown in the page (where its formulas can be measured): sheet 4821.
+const showSheet = async (page) => {
+  await recordPrints(page);
+  await page.evaluate(() => {
+    document.querySelector('#wsShown')?.remove();
+    document.querySelector('#prSh').value = '4821';
+    document.querySelector('#prWs').click();
+    const shown = document.createElement('div');
+    shown.id = 'wsShown';
+    shown.innerHTML = window.__prints.at(-1).innerHTML;
+    document.querySelector('main').append(shown);
+  });
+};
+
+inBrowsers('languages: regions', (ctx) => {
+  // Egypt reached from the menu; a switch away and back keeps it; the menu marks the entry shown.
+  pageTest(ctx, 'a region is chosen in the menu, and a switch back to its language keeps it', { once: true, hash: '?lang=ar' }, async ({ page }) => {
+    const pick = (tag) => page.evaluate((t) => {
+      document.querySelector(`#lgMenu [data-tag="${t}"]`).click();
+      return [location.search, document.documentElement.lang, document.querySelector('#lgMenu [aria-current]').dataset.tag,
+        document.querySelector('#lgBtn').textContent, document.querySelector('#cV').value];
+    }, tag);
+    assert.deepEqual(await pick('ar-EG'), ['?lang=ar-EG', 'ar-EG', 'ar-EG', 'العربية (مصر) ▾', '٢٫٥']);
+    assert.deepEqual(await pick('en'), ['?lang=en', 'en', 'en', 'English ▾', '2.5']);
+    assert.deepEqual(await pick('ar'), ['?lang=ar-EG', 'ar-EG', 'ar-EG', 'العربية (مصر) ▾', '٢٫٥']);
+    assert.deepEqual(await pick('ar'), ['?lang=ar', 'ar', 'ar', 'العربية ▾', '2.5']);
+    assert.deepEqual(await pick('es-MX'), ['?lang=es-MX', 'es-MX', 'es-MX', 'Español (México) ▾', '2.5']);
+    assert.deepEqual(await pick('de'), ['?lang=de', 'de', 'de', 'Deutsch ▾', '2,5']);
+  });
+});
+
+inBrowsers('languages: Arabic in Morocco', (ctx) => {
+  pageTest(ctx, 'ar-MA: every formula in order, e-notation and the equivalences whole; numbers typed left to right; options lettered',
+    { hash: '?lang=ar-MA#practice', random: PRACTICE_THEN_LAST, viewport: { width: 390, height: 800 } }, async ({ page }) => {
+      await pasteInto(page, '#prA', '-2,5×10^-3');
+      await page.click('#prChk');
+      await page.evaluate(() => {
+        for (const key of ['table', 'convert', 'ladder', 'quiz']) MP.open(key);
+        document.querySelector('.qo').click();
+        for (const pane of document.querySelectorAll('.pane')) pane.hidden = false;
+      });
+      await showSheet(page);
+      const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('.pane, #wsShown')`);
+      assert.deepEqual(faults, []);
+      for (const f of ['0,0025', '2,5e-3', '1mmol/mL=1mol/L=1M', '1t=1000kg=1Mg', '1m³=(102cm)3=106cm³']) {
+        assert.ok(formulas.includes(f), `${f} in ${formulas.join(' | ')}`);
+      }
+      // A student's own number drawn as typed, left to right, in a box aligned as the page; the
+      // options lettered أ to د.
+      const boxes = await page.evaluate(() => ['#cV', '#prA', '#prSh'].map((s) => {
+        const box = document.querySelector(s), st = getComputedStyle(box);
+        return [st.direction, st.textAlign];
+      }));
+      assert.deepEqual(boxes, Array(3).fill(['ltr', 'right']));
+      const letters = await page.evaluate(() => [...document.querySelectorAll('.qo')].map((b) => getComputedStyle(b, '::before').content));
+      assert.equal(letters.length, 4);
+      assert.ok(letters.every((c) => c.startsWith('counter(')), letters.join(' '));
     });
 });
 

@@ -222,6 +222,42 @@ inBrowsers('offline copy', (ctx) => {
       }
     });
 
+  // A copy saved in another language opens in it, its region and digits with it, on a browser that
+  // prefers another, unless its address asks for another; it differs from the English copy only by
+  // the data-lang that carries the tag. Saved again, in English, it is the English copy.
+  pageTest(ctx, 'a copy opens in the language, region and digits it was saved in', { once: true, hash: '?lang=ar-MA' }, async ({ page }) => {
+    await catchSaves(page);
+    const english = await expected(page);
+    await save(page);
+    const [moroccan] = await saves(page);
+    assert.equal(moroccan.text, english.replace('<html lang="en">', '<html lang="en" data-lang="ar-MA">'));
+    const shown = (p) => p.evaluate(() => {
+      const res = document.querySelector('#cOut .res').cloneNode(true);
+      for (const sr of res.querySelectorAll('.sr')) sr.remove();
+      return [document.documentElement.lang, res.textContent.replace(/[\u2066-\u2069\u200e]/g, ''), document.querySelector('#lgBtn').textContent];
+    });
+    const opened = [];
+    for (const [query, languages] of [['', ['fr-FR', 'fr']], ['?lang=de', ['fr-FR']]]) {
+      const copy = await ctx.open({ html: moroccan.text, languages, hash: query });
+      try {
+        opened.push(await shown(copy.page));
+        if (!query) {
+          // Saved again after a switch to English: the English copy, the language asked for kept.
+          await copy.page.evaluate(() => document.querySelector('#lgMenu button[lang=en]').click());
+          await catchSaves(copy.page);
+          await save(copy.page);
+          const [again] = await saves(copy.page);
+          assert.equal(again.text, english.replace('<html lang="en">', '<html lang="en" data-lang="en">'));
+        }
+        assert.deepEqual(await copy.collectProblems(), []);
+      } finally {
+        await copy.close();
+      }
+    }
+    assert.deepEqual(opened, [['ar-MA', '2,5\u00a0km\u00a0=\u00a02,5\u00a0×\u00a010⁶\u00a0mm'.replace('10⁶', '106'), 'العربية (المغرب) ▾'],
+      ['de', '2,5\u00a0km = 2,5\u00a0·\u00a0106\u00a0mm', 'Deutsch ▾']]);
+  });
+
   // The whole path through the browser's own download, where a test can see the file it writes.
   // Chromium lets a test take over its downloads: each file it writes is the copy. Files are
   // stored under the download's id, as Chromium would otherwise save the second copy over the
