@@ -660,7 +660,7 @@ inBrowsers('languages: Arabic in Morocco', (ctx) => {
       assert.deepEqual(boxes, Array(3).fill(['ltr', 'right']));
       const letters = await page.evaluate(() => [...document.querySelectorAll('.qo')].map((b) => getComputedStyle(b, '::before').content));
       assert.equal(letters.length, 4);
-      assert.ok(letters.every((c) => c.startsWith('counter(')), letters.join(' '));
+      assert.ok(letters.every((c) => c.includes('counter(opt, mp-abjad)')), letters.join(' '));
     });
 });
 
