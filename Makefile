@@ -4,7 +4,7 @@
 setup:
 	@scripts/setup.sh
 
-# The page first takes in the texts of page/lang/ (scripts/page.mjs), then the launchers carry it.
+# The page is first made from its sources in page/ (scripts/page.mjs), then the launchers carry it.
 build: setup
 	@node scripts/page.mjs
 	@cmake --preset windows >/dev/null

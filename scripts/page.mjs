@@ -1,27 +1,39 @@
-// Puts each language's texts from its file in page/lang/ into page/index.html, which stays the one
-// complete page: English's at the end of the data script, which runs with the page; every other
-// language's in a block of its own before the behaviour script, which the browser does not run and
-// the page runs only when that language is chosen. The blocks stand in the order of LANGUAGES, the
-// language menu's order. With --check, changes nothing and fails when the page is not what the
-// files make.
+// Joins the page's sources, verbatim and in the page's order, into page/index.html, the one complete
+// page that the launcher carries and the tests open:
+//   head.html, then style.css in a style element, then body.html (header, sections, footer);
+//   the data script: catalogue.js (the prefix catalogue), then English's texts (lang/en.js);
+//   every other language's texts in a block of its own, which the browser does not run and the page
+//   runs only when that language is chosen, in the order of LANGUAGES (the language menu's);
+//   the behaviour script, whose parts run in start-up order: start.js (the copy of the markup,
+//   shorthands), notation.js, the sections' panes/*.js, then shell.js (tabs, download, languages,
+//   start-up).
+// With --check, writes nothing and fails when page/index.html is not what the sources make.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
-const PAGE = join(ROOT, 'page', 'index.html');
+const SRC = join(ROOT, 'page');
+const PAGE = join(SRC, 'index.html');
 export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar'];
-const BEGIN = 'const TEXTS = {};\n', END = '<script>\nvar __SRC__';
+export const BEHAVIOUR = ['start.js', 'notation.js', 'panes/table.js', 'panes/converter.js', 'panes/ladder.js',
+  'panes/practice.js', 'panes/worksheet.js', 'panes/quiz.js', 'shell.js'];
 
 const fail = (why) => {
   console.error(`scripts/page.mjs: ${why}`);
   process.exit(1);
 };
-// A language's file, checked for what would end its block early, and the table it gives.
-const file = (code) => {
-  const path = join(ROOT, 'page', 'lang', `${code}.js`), text = readFileSync(path, 'utf8');
-  if (/<\/script|<!--/i.test(text)) fail(`page/lang/${code}.js holds "</script" or "<!--", which would end its block`);
+const source = (name) => readFileSync(join(SRC, name), 'utf8');
+// A script's text, checked for what would end its element early.
+const script = (name) => {
+  const text = source(name);
+  if (/<\/script|<!--/i.test(text)) fail(`page/${name} holds "</script" or "<!--", which would end its script`);
+  return text;
+};
+// A language's file and the table it gives.
+const language = (code) => {
+  const path = join(SRC, 'lang', `${code}.js`), text = script(`lang/${code}.js`);
   const TEXTS = {};
   try {
     vm.runInNewContext(text, { TEXTS, PFX: [], NAMES: {}, USE: {} }, { filename: path });
@@ -38,24 +50,24 @@ const file = (code) => {
   return { text, name: t.name, tag: t.tag ?? code, regions };
 };
 
-function build(html) {
-  const from = html.indexOf(BEGIN), to = html.indexOf(END);
-  if (from < 0 || to < from) fail('page/index.html has lost the place of the texts (the data script\'s TEXTS, then the behaviour script)');
-  const [en, ...others] = LANGUAGES.map(file);
+export function build() {
+  const [en, ...others] = LANGUAGES.map(language);
   // The block's lang is the tag the page then carries, its data-name what the language menu lists,
   // its data-regions the regions the menu lists after it.
   const blocks = others.map((t, i) =>
     `<script type="text/x-mp-texts" id="lang-${LANGUAGES[i + 1]}" lang="${t.tag}" data-name="${t.name}"` +
     `${t.regions ? ` data-regions="${t.regions}"` : ''}>\n${t.text}</script>\n`);
-  return html.slice(0, from + BEGIN.length) + en.text + '</script>\n' + blocks.join('') + html.slice(to);
+  return source('head.html') + '<style>\n' + source('style.css') + '</style>\n' + source('body.html') +
+    '<script>\n' + script('catalogue.js') + en.text + '</script>\n' + blocks.join('') +
+    '<script>\n' + BEHAVIOUR.map(script).join('') + '</script></body></html>';
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const html = readFileSync(PAGE, 'utf8'), made = build(html);
+  const made = build(), html = readFileSync(PAGE, 'utf8');
   if (process.argv.includes('--check')) {
-    if (made !== html) fail('page/index.html is not what page/lang/ makes: run make build (or node scripts/page.mjs)');
+    if (made !== html) fail('page/index.html is not what the sources in page/ make: run make build (or node scripts/page.mjs)');
   } else if (made !== html) {
     writeFileSync(PAGE, made);
-    console.log('page/index.html: the texts of page/lang/ put in');
+    console.log('page/index.html: made anew from its sources');
   }
 }

@@ -1,0 +1,295 @@
+  // Tabs and the URL fragment
+  const KEYS = ["table", "convert", "ladder", "practice", "quiz"];
+  const openTab = key => {
+    // Texts start-up left for this section.
+    for (const write of LATER.get("pane-" + key) ?? []) write();
+    LATER.delete("pane-" + key);
+    for (const t of $$(".tab")) {
+      const on = t.dataset.tab === key;
+      t.classList.toggle("on", on);
+      // The marked tab is the current one for assistive technology too.
+      if (on) t.setAttribute("aria-current", "page");
+      else t.removeAttribute("aria-current");
+    }
+    for (const p of $$(".pane")) p.hidden = p.id !== "pane-" + key;
+    if (key === "quiz" && QZ.length === 0) newQuiz();
+    if (key === "practice" && PR === null) newP();
+  };
+  const fromHash = () => {
+    let key;
+    try {
+      key = decodeURIComponent(location.hash.slice(1));
+    } catch (e) {
+      return; // a malformed escape names no pane
+    }
+    // Compared with the keys, never used as a selector.
+    if (KEYS.includes(key)) openTab(key);
+  };
+  // Opening a section by its tab says its heading (in the quiz, the question or score).
+  const opened = key => say($$(`#pane-${key} h2` + (key === "quiz" ? ", #quizBody > p, #quizBody > h3" : ""))
+    .map(e => e.innerHTML).join(L.join ?? ". "));
+
+  // Offline copy and the Download menu
+  // A menu that would stick out opens from its control's other edge.
+  const showMenu = (open, id = "dl") => {
+    const menu = $(`#${id}Menu`);
+    menu.hidden = !open;
+    $(`#${id}Btn`).setAttribute("aria-expanded", String(open));
+    if (open) {
+      menu.classList.remove("flip");
+      const r = menu.getBoundingClientRect();
+      menu.classList.toggle("flip", r.left < 0 || r.right > innerWidth);
+    }
+  };
+  // The copy opens in the language, region and digits shown (data-lang on its root), unless its
+  // address asks for another; saved from English that no one asked for, it is the page as written.
+  const saveCopy = () => {
+    const a = document.createElement("a"), tag = carried();
+    const src = __SRC__.replace(/^<html([^>]*)>/, (s, at) => `<html${at.replace(/ data-lang="[^"]*"/, "")}${tag ? ` data-lang="${tag}"` : ""}>`);
+    a.href = URL.createObjectURL(new Blob(["<!DOCTYPE html>\n" + src], { type: "text/html" }));
+    a.download = "QNE_Metric_Prefixes_Offline.html";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+  };
+
+  // Languages and the language menu
+  // Each language the page has, its texts in their block until chosen.
+  const BLOCKS = new Map($$("script[type='text/x-mp-texts']").map(b => [b.id.slice(5), b]));
+  const has = code => code === "en" || BLOCKS.has(code);
+  const tableOf = code => {
+    if (!TEXTS[code]) Function(BLOCKS.get(code).textContent)();
+    return TEXTS[code];
+  };
+  // A tag's language by its primary subtag; Traditional Chinese is English until it has its own.
+  const langOf = tag => {
+    const [code, sub] = String(tag).toLowerCase().split(/[-_]/);
+    if (code === "zh" && (sub === "hant" || ["tw", "hk", "mo"].includes(sub))) return "en";
+    return has(code) ? code : null;
+  };
+  // The language asked for: the query (?lang=es-MX), else the one an offline copy was saved in,
+  // else the browser's.
+  const TAG = /^[a-z]{2,3}(?:-[a-z\d]{1,8})*$/i;
+  const SAVED = TAG.test(document.documentElement.dataset.lang ?? "") ? document.documentElement.dataset.lang : null;
+  const query = () => new URLSearchParams(location.search).get("lang");
+  const chosen = () => [query(), SAVED].find(t => t !== null && langOf(t));
+  const asked = () => {
+    const q = chosen();
+    if (q) return langOf(q);
+    const tag = (navigator.languages || [navigator.language]).find(t => langOf(t));
+    return tag ? langOf(tag) : "en";
+  };
+  // The decimal mark of the reader's region (es-MX: a point); asked only for a region (25 ms).
+  const REGION = /^[a-z]+-(?:[a-z]{4}-)?([a-z]{2}|\d{3})(?:-|$)/i;
+  const tags = code => [query(), SAVED, ...(navigator.languages || [])].filter(t => t !== null && langOf(t) === code);
+  // The tag in force for a language: as asked, else the browser's with a region, else its code.
+  const tagOf = code => tags(code).find(t => t === query() || t === SAVED) ?? regional(code) ?? code;
+  // What an offline copy carries: the tag shown, unless the page is English and no one asked.
+  const carried = () => (CODE === "en" && !chosen() ? null : tagOf(CODE).replace(/[^\w-]/g, ""));
+  const regional = code => tags(code).find(t => REGION.test(t));
+  const region = code => REGION.exec(regional(code) ?? "")?.[1].toUpperCase();
+  const mark = code => {
+    const tag = regional(code);
+    if (code === "en" || !tag) return TEXTS[code].decimal;
+    try {
+      // Western digits' mark: an older ICU gives ar-SA Eastern ones.
+      const f = new Intl.NumberFormat(TEXTS[code].arab ? tag.replace(/-u-.*/i, "") + "-u-nu-latn" : tag);
+      return f.formatToParts(1.5).find(p => p.type === "decimal").value === "," ? "," : ".";
+    } catch (e) {
+      return TEXTS[code].decimal; // a tag the browser cannot read
+    }
+  };
+  // Arabic's digits as a tag asks (ar-u-nu-arab), else by the region's schools, not the browser's
+  // ICU (plain "ar" has had either); a region's own words.
+  const digitsOf = code => {
+    const asked = tags(code).map(t => /-u(?:-\w+)*?-nu-(arab|latn)(?:-|$)/i.exec(t)).find(Boolean);
+    if (asked) return asked[1].toLowerCase();
+    return TEXTS[code].arab?.includes(region(code)) ? "arab" : "latn";
+  };
+  const ownWords = (t, code) => {
+    const own = t.regions?.[region(code)];
+    if (!own) return t;
+    const v = { ...t };
+    for (const [k, x] of Object.entries(own)) v[k] = x.constructor === Object ? { ...t[k], ...x } : x;
+    const spell = x => typeof x === "string" ? (own.spell ?? []).reduce((y, [a, b]) => y.replaceAll(a, b), x)
+      : typeof x === "function" ? (...a) => spell(x(...a)) : x?.constructor === Object || Array.isArray(x)
+        ? Object.assign(Array.isArray(x) ? [] : {}, ...Object.entries(x).map(([k, y]) => ({ [k]: spell(y) }))) : x;
+    return spell(v);
+  };
+  // The fixed texts by a language's page table; English's read from the page's own markup.
+  let ENGLISH = null, FIXED = null;
+  const places = (key, root) => {
+    const [sel, attr] = key.split("@");
+    return $$(sel, root).map(el => attr ? [el, attr] : $("input,select", el) ? [el.firstChild, "data"] : [el, "innerHTML"]);
+  };
+  // At start-up the texts of a section not shown wait until it opens.
+  const LATER = new Map();
+  const fixedTexts = start => {
+    LATER.clear();
+    if (L === TEXTS.en && !FIXED) return; // never written in another language
+    FIXED ??= Object.keys(L.page);
+    if (L === TEXTS.en && !ENGLISH) {
+      const doc = new DOMParser().parseFromString(__SRC__, "text/html");
+      ENGLISH = FIXED.map(k => places(k, doc).map(([el, at]) => at === "data" || at === "innerHTML" ? el[at] : el.getAttribute(at)));
+    }
+    FIXED.forEach((k, i) => {
+      const texts = L === TEXTS.en ? ENGLISH[i] : [].concat(L.page[k]);
+      places(k).forEach(([el, at], j) => {
+        const write = () => {
+          const t = L === TEXTS.en ? texts[j] : loc(texts[j % texts.length], true);
+          const h = L === TEXTS.en ? t : at === "innerHTML" ? aloud(t) : rtl(t, true);
+          // Plain words as text: cheaper than markup to parse.
+          if (at === "innerHTML" && /[<&]/.test(h)) el.innerHTML = h;
+          else if (at === "innerHTML") el.textContent = h;
+          else if (at === "data") el.data = h;
+          else el.setAttribute(at, h);
+        };
+        const pane = start && (at === "data" ? el.parentElement : el).closest(".pane[hidden]");
+        if (pane) LATER.set(pane.id, LATER.get(pane.id) ?? []).get(pane.id).push(write);
+        else write();
+      });
+    });
+  };
+  // The menu's entry for what is shown: the region's, where it has one, else the language's.
+  const current = code => {
+    const items = $$("#lgMenu button"), reg = region(code);
+    const here = items.find(b => reg && b.dataset.tag === `${code}-${reg}`) ?? items.find(b => b.dataset.tag === code);
+    for (const item of items) {
+      if (item === here) item.setAttribute("aria-current", "true");
+      else item.removeAttribute("aria-current");
+    }
+  };
+  // All but the reader's own in the language: the document, the stylesheet's words, fixed texts.
+  const language = (code, start = false) => {
+    const t = tableOf(code), reg = region(code);
+    L = ownWords(t, code);
+    CODE = code;
+    LAST.set(code, tagOf(code));
+    NU = L.arab ? digitsOf(code) : "latn";
+    DEC = NU === "arab" ? "٫" : mark(code);
+    const root = document.documentElement;
+    // The region in the tag where the page writes as the region does, so that a voice for it reads.
+    const own = reg && (t.regions?.[reg] || DEC !== t.decimal);
+    root.lang = own ? `${code}-${reg}` : L.tag ?? code;
+    if (L.dir) root.dir = L.dir;
+    else root.removeAttribute("dir");
+    root.toggleAttribute("data-arab", NU === "arab");
+    if (code === "en") root.removeAttribute("style");
+    else for (const [k, t] of Object.entries(L.alt)) root.style.setProperty("--w-" + k, JSON.stringify(t));
+    fixedTexts(start);
+    ladderNames();
+    const btn = $("#lgBtn");
+    btn.textContent = (L.menu ?? L.name) + " ▾";
+    btn.setAttribute("aria-label", `${L.language}${L.sep ?? ", "}${L.menu ?? L.name}`);
+    current(code);
+    for (const b of $$(".nu button")) {
+      if (L.arab) b.setAttribute("aria-pressed", String(b.value === NU));
+      else b.removeAttribute("aria-pressed");
+    }
+  };
+  // Another language, in place: all the reader has stays, written anew; the address keeps it (its
+  // tag for the language, or the tag the menu's entry names).
+  const switchTo = (code, tag = tagOf(code)) => {
+    const url = new URL(location.href);
+    url.searchParams.set("lang", tag);
+    history.replaceState(history.state, "", url.href);
+    const typed = [$("#cV"), $("#prA")].map(box => [box, numIn(box.value)]);
+    language(code);
+    for (const [box, x] of typed) retype(box, x);
+    // A point read neither way may be a plain number here.
+    if (Array.isArray(PRfb) && !Array.isArray(readNum($("#prA").value))) PRfb = "";
+    fillTable();
+    fillLists();
+    conv();
+    if (PR) showP();
+    if (QZ.length) {
+      // The missed questions are the quiz's records.
+      for (const rec of QZ) reword(rec);
+      const rev = $("#qRev");
+      rev.innerHTML = `<h4>${L.missed}</h4><ol>${miss.map((rec, k) => missed(rec, chose[k])).join("")}</ol>`;
+      showQ();
+      if (picked >= 0 && qi < QZ.length) judged();
+    }
+  };
+
+  // Digits as the reader chose them, kept in the address's tag (ar-EG-u-nu-latn).
+  const numerals = nu => switchTo(CODE, `${tagOf(CODE).replace(/-u-.*/i, "")}-u-nu-${nu}`);
+
+  // Start-up
+  // The status region after the body, which stays as it is.
+  document.body.insertAdjacentHTML("afterend", '<div id="say" class="sr" role="status"></div>');
+
+  // Each language, then its regions that write otherwise (العربية (مصر)).
+  $("#lgMenu").innerHTML = `<button lang="en" data-tag="en">${TEXTS.en.name}</button>` +
+    [...BLOCKS].map(([code, b]) => `<button lang="${b.lang}" data-tag="${code}">${b.dataset.name}</button>` +
+      (b.dataset.regions?.split("|") ?? []).map(r => r.split("=")).map(([reg, name]) =>
+        `<button lang="${code}-${reg}" data-tag="${code}-${reg}">${name}</button>`).join("")).join("");
+  const lang = asked();
+  if (lang === "en") current(lang);
+  else {
+    const typed = num($("#cV").value);
+    language(lang, true);
+    retype($("#cV"), typed);
+  }
+  fillTable();
+
+  fillLists();
+  $("#cT").value = String(PFX.findIndex(p => p[1] === "m"));
+  $("#cF").value = String(PFX.findIndex(p => p[1] === "k"));
+
+  for (const id of ["cV", "cF", "cT", "cB", "cP"]) $("#" + id).addEventListener("input", update);
+  for (const box of [$("#cV"), $("#prA")]) box.addEventListener("input", () => TYPED.set(box, { text: box.value, code: CODE }));
+  $("#cSw").addEventListener("click", swap);
+  conv();
+
+  $("#prNew").addEventListener("click", newP);
+  $("#prWs").addEventListener("click", printSheet);
+  $("#prSh").addEventListener("input", () => $("#prSh").setCustomValidity(""));
+  $("#prChk").addEventListener("click", chk);
+  $("#prA").addEventListener("keydown", e => {
+    if (e.key === "Enter") chk();
+  });
+
+  $("#quizNew").addEventListener("click", restart);
+
+  for (const tab of $$(".tab")) {
+    tab.addEventListener("click", () => {
+      openTab(tab.dataset.tab);
+      history.replaceState(null, "", "#" + tab.dataset.tab);
+      window.scrollTo(window.scrollX, 0);
+      opened(tab.dataset.tab);
+    });
+  }
+
+  window.addEventListener("hashchange", fromHash);
+  fromHash();
+
+  $("#dlOffline").addEventListener("click", saveCopy);
+  $("#dlBtn").addEventListener("click", e => {
+    e.stopPropagation();
+    showMenu(false, "lg");
+    showMenu($("#dlMenu").hidden);
+  });
+  $("#lgBtn").addEventListener("click", e => {
+    e.stopPropagation();
+    showMenu(false);
+    showMenu($("#lgMenu").hidden, "lg");
+  });
+  for (const item of $$("#lgMenu button")) {
+    // Focus back; the language said in a task of its own (Orca drops a flood).
+    item.addEventListener("click", () => {
+      // A language's own entry brings back the region it was shown in.
+      const code = langOf(item.lang), tag = item.dataset.tag;
+      switchTo(code, tag !== code || code === CODE ? tag : LAST.get(code) ?? code);
+      $("#lgBtn").focus();
+      setTimeout(() => say(item.textContent));
+    });
+  }
+  for (const b of $$(".nu button")) b.addEventListener("click", () => numerals(b.value));
+  document.addEventListener("click", () => {
+    showMenu(false);
+    showMenu(false, "lg");
+  });
+
+  window.MP = { open: openTab, _t: { QG, fmt, pw } };
+})();
