@@ -1,135 +1,44 @@
-  // Notation and sampling helpers
-  // The language shown, the reader's decimal mark and digits. loc writes a text as the language's
-  // schools do (`own` texts: years are no quantities, their digits not grouped).
-  // CODE: the language's code; LAST: the tag each language was last shown with.
-  let L = TEXTS.en, DEC = ".", NU = "latn", CODE = "en";
+  // Notation: every number, unit and formula written from its value by the notation of the
+  // language shown (L.notation, with its region's), as three things at once: the glyphs its schools
+  // draw, the words a screen reader hears, and the marks right to left needs.
+  // L: the language's texts; N: its notation; DEC: the decimal mark drawn; NU: the numbering system
+  // whose digits are drawn; CODE: the language's code; LAST: the tag each language was last shown with.
+  let L = TEXTS.en, N = L.notation, DEC = ".", NU = "latn", CODE = "en";
   const LAST = new Map();
-  const UNIT_GAP = /(<[^>]*>)|(?<=[\d⁰¹²³⁴⁵⁶⁷⁸⁹]|<\/sup>) (?=(?:(?:Ki|da|[QRYZEPTGMkhdcmµnpfazyrq])?(?:mol|Hz|Pa|[mgLsJMWÅtB])|K?io|To|ppm)(?![\p{L}\d]))/gu;
-  // Decimals in groups from five digits, unless a language groups them only where zeros are counted
-  // (`table`: the prefix table's long decimals).
-  const grouped = (int, frac, table) => (int.length < 3 + L.group ? int : int.replace(/\B(?=(\d{3})+$)/g, "\u202f")) +
-    (frac === undefined ? "" : DEC + (frac.length < 5 || L.fractions === false && !table ? frac : frac.match(/\d{1,3}/g).join("\u202f")));
-  const NBSP = { unit: "\u00a0", mul: "\u00a0" };
-  const loc = (h, own, table) => {
-    if (L === TEXTS.en) return h;
-    const gap = L.gaps ?? NBSP;
-    h = h.replace(/\{(\w+)\}/g, (s, k) => L.mark[k][DEC] ?? L.mark[k]);
-    h = own ? h.replace(/(\d)\.(\d)/g, "$1" + DEC + "$2")
-      : h.replace(/(<[^>]*>)|(\d+)(?:\.(\d+))?/g, (s, tag, int, frac) => tag ?? grouped(int, frac, table))
-        .replace(/(<[^>]*>)|\((\d+)\)/g, (s, tag, n) => tag ?? n);
-    // A hyphen before a digit is a minus unless it joins a letter, as in 2.5e-3.
-    h = h.replace(/(<[^>]*>)|(?<![\p{L}\p{N})\]])-(?=\d)|(?<=[\d)]) × (?=[\d(])/gu, (s, tag) => tag ?? (s === "-" ? "−" : gap.mul + L.mul + gap.mul))
-      .replace(UNIT_GAP, (s, tag) => tag ?? gap.unit);
-    // Full-width punctuation holds its own space ("不对。兆 = 10⁶。").
-    if (gap.stop !== undefined) h = h.replace(/([。！？；：，])((?:<\/\w+>)*) (?=\S)/g, "$1$2" + gap.stop);
-    // {@km}: a symbol that a rule is about, heard by its letters where symbols are heard as words.
-    return h.replace(/\{@([^}]+)\}/g, (s, sym) => L.say ? pair(sym, [...sym].map(c => L.say.letters?.[c] ?? c).join(" ")) : sym);
-  };
+
+  // The seed's helpers, English notation: powers of ten in superscript characters, the table's
+  // decimals, a computed number for display, a typed number read.
   const SUPM = "⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
   const sup = n => String(n).replace(/[-0-9]/g, c => SUPM["-0123456789".indexOf(c)]);
   const unsup = t => t.replace(/[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/g, c => "-0123456789"[SUPM.indexOf(c)]);
   const pw = e => (e === 0 ? "1" : "10" + sup(e));
-  // Markup as drawn, with words beside it for screen readers: powers of ten with their number,
-  // numbers in groups whole, units squared or cubed, singular as the number asks.
-  const pair = (glyphs, words) => `<span aria-hidden="true">${glyphs}</span><span class="sr">${words}</span>`;
-  // The number before a unit; 1 for none.
-  const COUNT = /(?:(\d[\d.,\u202f]*)(?:\s?[×·]\s?10(?:<sup>([−-]?\d+)<\/sup>|([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))?|10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+))\s$/;
-  const count = (h, at) => {
-    const [, c = "1", e, times, alone] = COUNT.exec(h.slice(Math.max(0, at - 40), at)) ?? [];
-    return Number(c.replace(/\u202f/g, "").replace(",", ".")) * 10 ** Number((e ?? unsup(times ?? alone ?? "")).replace("−", "-"));
-  };
-  // A power drawn as the page's results draw theirs, raised by <sup>: one size on a line (English
-  // keeps its superscript characters).
-  const raised = (base, e) => (L === TEXTS.en ? base + e : `${base}<sup>${unsup(e).replace("-", "−")}</sup>`);
-  // Units first (squared or cubed, and Å where a language names it), their number still as drawn.
-  const aloud = h => L.say ? rtl(heard(h)) : (/\p{L}[²³]|Å/u.test(h) ? h.replace(/(<[^>]*>)|(?<!\p{L})(da|[QRYZEPTGMkhdcmµnpfazyrq]?)m([²³])(?![\p{L}\d])|(?<=\d\s)Å/gu,
-    (s, tag, p, n, at) => tag ?? (s === "Å" ? (L.angstrom ? pair(s, L.angstrom(L.one(count(h, at)))) : s)
-      : pair(s, L.area(n === "²" ? 2 : 3, L.pfx[PFX.findIndex(r => r[1] === p)], L.one(count(h, at)))))) : h)
-    .replace(/(<[^>]*>)|(\d+(?:[.,]\d+)*(?:\u202f\d+(?:[.,]\d+)*)+)|(\d+|\))([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)/g, (s, tag, whole, base, e) =>
-      tag ?? (whole ? pair(s, whole.replace(/\u202f/g, "")) : pair(raised(base, e), `${base} ${L.pow} ${unsup(e).replace("-", L.minus + " ")}`)));
-  // Where a language hears every symbol in words (`say`): powers, units (not a letter alone: a
-  // prefix's symbol is learnt by its letters), numbers in groups, signs.
-  const PSYM = "da|[QRYZEPTGMkhdcmµnpfazyrq]", USYM = "mol|Hz|Pa|[mgLsJWBtÅ]";
-  const HEARD = new RegExp([
-    '(?<keep><span aria-hidden="true">.*?</span><span class="sr">[^<]*</span>|<[^>]*>)',
-    "10<sup>(?<sup>[−-]?\\d+)</sup>",
-    "(?<base>\\d+|\\))(?<exp>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)",
-    `(?<![\\p{L}\\d])(?<p>${PSYM})?(?<u>${USYM})(?<n>[²³])?(?:/(?<p2>${PSYM})?(?<u2>${USYM})(?<n2>[²³])?)?(?![\\p{L}\\d])`,
-    "(?<whole>\\d+(?:[.,٫]\\d+)*(?:\\u202f\\d+(?:[.,٫]\\d+)*)+)",
-    "(?<=[\\d)]\\u00a0?)(?<times>×)(?=\\u00a0?[\\d(])|(?<= )(?<rel>[=≈−])(?= )|(?<neg>−)(?=\\d)|(?<sign>[～±])"
-  ].join("|"), "gu");
-  const negative = e => e.replace(/^[−-]/, L.minus);
-  const unitWords = (p, u, n) => {
-    const w = (p ? L.pfx[PFX.findIndex(r => r[1] === p)] : "") + L.say.units[u];
-    return !n ? w : L.say.after ? `${w} ${L.say.pow[n]}` : L.say.pow[n] + w;
-  };
-  const heard = h => h.replace(HEARD, (s, ...args) => {
-    const g = args.at(-1), at = args.at(-3);
-    if (g.keep) return s;
-    if (g.sup) return pair(s, L.say.power("10", negative(g.sup)));
-    if (g.exp) return pair(raised(g.base, g.exp), L.say.power(g.base, negative(unsup(g.exp))));
-    if (g.u) {
-      if (!g.p && !g.n && !g.u2 && g.u.length === 1 && !/[\d⁰¹²³⁴⁵⁶⁷⁸⁹)>]\s$/.test(h.slice(Math.max(0, at - 2), at))) return s;
-      return pair(s, unitWords(g.p, g.u, g.n) + (g.u2 ? L.say.per + unitWords(g.p2, g.u2, g.n2) : ""));
-    }
-    if (g.whole) return pair(s, g.whole.replace(/\u202f/g, ""));
-    return pair(s, g.times ? L.times : g.rel === "=" ? L.equals : g.neg ? L.minus : L.say.signs[s]);
-  });
-  // Right to left: each formula in a left-to-right isolate, which keeps its order, copied too; a
-  // left-to-right mark after each number and before each minus (Eastern digits need them).
-  const EAST = "٠١٢٣٤٥٦٧٨٩";
-  const FORMULA = /(?:<span aria-hidden="true">[^<]*(?:<\/?sup>[^<]*)*<\/span><span class="sr">[^<]*<\/span>|<\/?sup>|[\dA-Za-zµÅ⁰¹²³⁴⁵⁶⁷⁸⁹⁻±×=−+≈/·()?٫^* \u00a0\u202f]|[.,-](?=\d))+|(<[^>]*>)/g;
-  const SIGN = (s, p) => `[\\s${s}]|<span aria-hidden="true">[${p}]<\\/span><span class="sr">[^<]*<\\/span>`;
-  const EDGES = new RegExp(`^((?:${SIGN(")=×+/·?", "=×")}|<\\/sup>)*)(.*?)((?:${SIGN("(=×−+/·?", "=×−")}|<sup>)*)$`, "s");
-  const east = t => NU === "arab" ? t.replace(/\d/g, d => EAST[d]) : t;
-  // Where the digits' pass is: a pair's glyphs ("aria-hidden"), its words, or neither.
-  let inside = "";
-  const rtl = (h, text) => !L.dir || !/\d/.test(h) ? h : h.replace(FORMULA, (s, tag) => {
-    if (tag) return s;
-    // Signs joining it to the words, and a bracket whose partner is outside, stay outside.
-    let [, a, f, z] = EDGES.exec(s);
-    const t = f.replace(/<span class="sr">[^<]*<\/span>|<[^>]*>/g, ""), open = t.split("(").length - t.split(")").length;
-    if (open > 0 && f[0] === "(") [a, f] = [a + "(", f.slice(1)];
-    if (open < 0 && f.endsWith(")")) [f, z] = [f.slice(0, -1), ")" + z];
-    // Unbroken: a formula cut at a line's end reads out of order from the right.
-    return /\d/.test(t) ? `${a}\u2066${f.replace(/(<span class="sr">[^<]*<\/span>|<[^>]*>)| /g, (x, tag) => tag ?? "\u00a0")}\u2069${z}` : s;
-  }).replace(/(<[^>]*>)|(\d+(?:[.,٫\u202f]\d+)*)|−|(?<=[\d)])[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+/g, (s, tag, n) => {
-    // Voices pass over ٫ and the comma ("2,5" is "two five"): screen readers get the point.
-    if (tag) return (inside = /^<span (aria-hidden|class="sr")/.exec(tag)?.[1] ?? (tag === "</span>" ? "" : inside), tag);
-    if (n) return (n = east(n) + "\u200e", DEC === "." || !n.includes(DEC) || text || inside[0] === "a") ? n
-      : inside ? n.replace(DEC, ".") : pair(n, n.replace(DEC, "."));
-    return s === "−" ? "\u200e−" : NU !== "arab" || text ? s : `<sup>${east(unsup(s)).replace("-", "\u200e−")}\u200e</sup>`;
-  });
-  // An announcement: units, powers, "=" and "×" in words (punctuation is off), numbers whole.
-  const spoken = m => {
-    if (L.say) return m.replace(/<span aria-hidden="true">.*?<\/span><span class="sr">([^<]*)<\/span>/g, "$1")
-      .replace(/<[^>]*>|[\u200e\u2066-\u2069]/g, "").replace(/&nbsp;|[\u00a0\u202f]/g, " ");
-    const t = m.replace(/&nbsp;/g, " ").replace(/<span aria-hidden="true">(.*?)<\/span><span class="sr">([^<]*)<\/span>/g, (s, glyphs, words) =>
-      /\p{L}[²³]$/u.test(glyphs) ? words : glyphs)
-      .replace(/<sup>(.*?)<\/sup>|[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+/g, (s, e) => ` ${L.pow} ` + (e ?? unsup(s)))
-      .replace(/<[^>]*>/g, "").replace(/=/g, L.equals).replace(/×|(?<=[\d)]\s)·(?=\s[\d(])/g, L.times)
-      .replace(/(?<=\d)\u202f(?=\d)/g, "");
-    return L === TEXTS.en ? t : t.replace(/(?<![\p{L}\d])[−-](?=\d)/gu, L.minus + " ");
-  };
   // Powers of ten by the number parser: the double nearest to 10^e.
   const p10 = e => Number("1e" + e);
   const dec = e => e >= 0
     ? ("1" + "0".repeat(e)).replace(/\B(?=(\d{3})+$)/g, " ")
     : "0." + ("0".repeat(-e - 1) + "1").match(/.{1,3}/g).join(" ");
+  // A number's parts as fmt and fsf choose them: its sign, whole and fraction digits, and the power
+  // of ten of the scientific form (null for the plain one).
+  const parts = (sign, digits, e = null) => {
+    const [int, frac = ""] = digits.split(".");
+    return { sign, int, frac, e };
+  };
   // Shortest decimal of |x| to k significant digits.
   const sig = (a, k) => String(Number(a.toPrecision(k)));
-  const fmt = x => {
-    if (x === 0) return "0";
+  const fmtParts = x => {
+    if (x === 0) return parts("", "0");
     const s = x < 0 ? "-" : "", a = Math.abs(x);
-    if (a === Infinity) return s + "∞";
+    if (a === Infinity) return { ...parts(s, "∞"), inf: true };
     if (a >= 1e6 || a < 1e-4) {
       const e = Math.floor(Math.log10(a));
       // Below 1e-307 a power of ten is subnormal: scale first.
       const m = e < -307 ? (a * 1e300) / p10(e + 300) : a / p10(e);
-      return `${s}${sig(m, 10)} × 10<sup>${e}</sup>`;
+      return parts(s, sig(m, 10), e);
     }
-    return s + sig(a, 12);
+    return parts(s, sig(a, 12));
   };
+  const english = P => `${P.sign}${P.int}${P.frac ? "." + P.frac : ""}${P.e === null ? "" : ` × 10<sup>${P.e}</sup>`}`;
+  const fmt = x => english(fmtParts(x));
   const num = str => {
     let t = String(str).trim().replace(/[−–]/g, "-");
     t = t.replace(/\s*[×xX·]\s*10\^?/, "e");
@@ -138,6 +47,257 @@
     t = t.replace(/(?<=\d)(?<!(?:^|\D)0),(?=\d{3}(?!\d))/g, "").replace(/\s/g, "");
     return /^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$/.test(t) ? Number(t) : NaN;
   };
+
+  // Pieces. Each renders in the mode asked: "html" (glyphs, with the words beside them for screen
+  // readers, and the marks), "glyph" (glyphs and marks: what a quiz option is compared by), "text"
+  // (for attributes and the diagram: superscript characters), "said" (the words of an
+  // announcement). A template that puts a piece in a text gets the mode in force; valueOf gives its
+  // value, so that a template can test it (d > 0), `v` too (m.v === 1), and `p` its plural category.
+  let MODE = "html";
+  const as = (mode, make) => {
+    const was = MODE;
+    MODE = mode;
+    try {
+      return String(make());
+    } finally {
+      MODE = was;
+    }
+  };
+  const pair = (glyphs, words) => `<span aria-hidden="true">${glyphs}</span><span class="sr">${words}</span>`;
+  // A segment: its glyphs (g), the words beside them (w, none where the glyphs are heard as they
+  // are), its text (t) and what is said (s).
+  const seg = (g, w = null, t = g, s = w ?? g) => ({ g, w, t, s });
+  const render = (segs, mode) => segs.map(x => mode === "html" ? (x.w === null ? x.g : pair(x.g, x.w)) : mode === "glyph" ? x.g : x[mode[0]]).join("");
+  // Right to left, a formula stands in a left-to-right isolate, unbroken.
+  const isolate = (segs, v, p) => {
+    const out = (mode) => {
+      const inner = render(segs, mode);
+      if (!N.dir || mode === "said") return inner;
+      return "\u2066" + (mode === "html" ? inner.replace(/(<span class="sr">[^<]*<\/span>|<[^>]*>)| /g, (x, tag) => tag ?? "\u00a0") : inner.replace(/ /g, "\u00a0")) + "\u2069";
+    };
+    return piece(out, v, p, segs);
+  };
+  const piece = (out, v = NaN, p = "other", segs = []) => ({ segs, v, p, toString: () => out(MODE), valueOf: () => v, in: out });
+  const SP = seg(" ", null, " ", " ");
+
+  // Digits as drawn: the numbering system's, a left-to-right mark after each run right to left.
+  const digitsOf = () => N.numbering?.[NU]?.digits ?? N.digits ?? "0123456789";
+  const ownDigits = t => {
+    const d = digitsOf();
+    return d === "0123456789" ? t : t.replace(/\d/g, c => d[c]);
+  };
+  const drawn = t => (N.dir && /\d/.test(t) ? ownDigits(t) + "\u200e" : ownDigits(t));
+  const LRM = () => (N.dir ? "\u200e" : "");
+  // The gap after a sentence's stop, before the next (none after a full-width stop).
+  const stop = () => N.gaps.stop ?? " ";
+  const words = () => N.words;
+  const heard = () => N.say;
+  // Digits in groups of three apart by U+202F, from 3 + `group` digits (CLDR's minimum grouping);
+  // decimals from five, unless the language groups them only where zeros are counted (`table`).
+  const groups = (int, frac, table) => {
+    const g = N.group === null || int.length < 3 + N.group ? int : int.replace(/\B(?=(\d{3})+$)/g, "\u202f");
+    const f = frac === "" ? "" : DEC + (frac.length < 5 || N.fractions === false && !table ? frac : frac.match(/\d{1,3}/g).join("\u202f"));
+    return g + f;
+  };
+  // The sign of a negative number.
+  const signSeg = () => heard()
+    ? seg(LRM() + N.minus, heard().minus ?? words().minus, N.minus, heard().minus ?? words().minus)
+    : seg(N.minus, null, N.minus, N.minus === "-" ? "-" : words().minus + " ");
+  // A number's digits: drawn, and heard whole (no groups; the point where a voice passes over the
+  // mark drawn).
+  const digitSeg = (P, table) => {
+    const glyphs = groups(P.int, P.frac, table), at = mark => (P.frac ? mark + P.frac : "");
+    const whole = P.int + at(DEC), spoken = P.int + at(N.dir ? "." : DEC);
+    const w = glyphs !== whole || spoken !== whole ? drawn(spoken) : null;
+    return seg(drawn(glyphs), w, drawn(glyphs), ownDigits(spoken));
+  };
+  // 10 to the power e (a number, or a text such as "±12"), raised as the results raise theirs, or in
+  // superscript characters where a language writes them so (English); base "10" or ")", a bracket
+  // raised.
+  const powerSeg = (base, e) => {
+    const s = String(e), sign = /^[-±]/.test(s) ? s[0] : "", d = s.replace(/^[-+±]/, "");
+    if (N.chars) return seg(base + sup(e), `${base} ${words().pow} ${sign ? words().minus + " " : ""}${d}`, base + sup(e), `${base} ${words().pow} ${e}`);
+    const b = base === "10" ? drawn(base) : base;
+    const g = `${b}<sup>${sign === "-" ? LRM() + N.minus : sign}${drawn(d)}</sup>`;
+    const said = sign === "-" ? words().minus : sign === "±" ? (heard()?.signs["±"] ?? words().pm) : "";
+    // (Heard beside the glyphs with their marks; said without.)
+    const w = heard() ? heard().power(b, said, drawn(d)) : `${base} ${words().pow} ${said ? said + " " : ""}${d}`;
+    return seg(g, w, b + sup(e), heard() ? heard().power(base === "10" ? ownDigits(base) : base, said, ownDigits(d)) : w);
+  };
+
+  // A number from its parts (`table`: the prefix table's decimals); from a value, by fmt; from a
+  // text as the language's tables write it ("6.0", "350").
+  const number = (P, table = false) => {
+    const v = P.inf ? (P.sign ? -Infinity : Infinity) : Number(`${P.sign}${P.int}.${P.frac || 0}e${P.e ?? 0}`);
+    const p = plural(v, P.frac.length);
+    if (N.chars) {
+      const g = P.inf ? P.sign + "∞" : english(P);
+      const s = P.e === null ? g : `${P.sign}${P.int}${P.frac ? "." + P.frac : ""} ${words().times} 10 ${words().pow} ${P.e}`;
+      return isolate([seg(g, null, g, s)], v, p);
+    }
+    const segs = [];
+    if (P.sign) segs.push(signSeg());
+    segs.push(P.inf ? seg("∞") : digitSeg(P, table));
+    if (P.e !== null) {
+      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.times ? " " : "");
+      // (Its power heard as the stylesheet says a raised exponent, where symbols are not heard in words.)
+      const power = powerSeg("10", P.e);
+      segs.push(gap, seg(N.times, heard() ? heard().times ?? words().times : null, N.times, words().times), gap, heard() ? power : { ...power, w: null });
+    }
+    return isolate(segs, v, p);
+  };
+  const value = x => number(fmtParts(x));
+  const written = t => number(parts(t.startsWith("-") ? "-" : "", t.replace(/^-/, "")));
+  // A whole number that is no quantity (a year, a count, a sheet's number): digits alone.
+  const whole = n => isolate([seg(drawn(String(n)), null, drawn(String(n)), ownDigits(String(n)))], n, plural(n, 0));
+  // The plural category of a number as written: its fraction digits count.
+  // (Beyond 10¹⁵ a double is written as a whole number ending in zeros: Intl reads 10¹⁸⁰ as 1.)
+  const plural = (v, digits) => (Number.isFinite(v)
+    ? new Intl.PluralRules(N.plural, { minimumFractionDigits: digits }).select(Math.abs(v) >= 1e15 ? 1e15 : v) : "other");
+  // 10 to the power e; 1 for 0.
+  const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), plural(p10(e), 0)));
+
+  // Units: a prefix and a base unit (the SI's symbols, or the language's), squared or cubed.
+  const PREFIXES = PFX.map(p => p[1]);
+  const prefixName = p => L.pfx[PFX.findIndex(r => r[1] === p)];
+  // (symbols: a unit written as another, M as mol/L; script: symbols in the language's script.)
+  const symbolOf = p => N.script?.[p] ?? p;
+  const baseOf = b => N.script?.[N.symbols?.[b] ?? b] ?? N.symbols?.[b] ?? b;
+  // The words of a unit where every symbol is heard in words: its prefix's and its own name.
+  const UNIT = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
+  const unitWords = (p, u, n) => {
+    const w = (p ? prefixName(p) : "") + heard().units[u];
+    return !n ? w : heard().after ? `${w} ${heard().pow[n]}` : heard().pow[n] + w;
+  };
+  const heardUnit = sym => {
+    const [a, b] = sym.split("/"), x = UNIT.exec(a), y = b && UNIT.exec(b);
+    if (!x || b && !y) return null;
+    return unitWords(x[1], x[2], x[3]) + (y ? heard().per + unitWords(y[1], y[2], y[3]) : "");
+  };
+  // count: the plural category of the number the unit follows ("one" when none); glyphs: as a
+  // text writes it, else as the notation writes the prefix and the base.
+  const unitSeg = (p, b, n = 1, count = "one", glyphs = symbolOf(p) + baseOf(b) + (n > 1 ? sup(n) : "")) => {
+    let w = null;
+    if (heard()) w = heardUnit(p + (N.symbols?.[b] ?? b) + (n > 1 ? sup(n) : ""));
+    else if (n > 1 && b === "m") w = words().area(n, prefixName(p), count === "one", count);
+    else if (b === "Å" && words().angstrom) w = words().angstrom(count === "one", count);
+    return seg(glyphs, w, glyphs, w ?? glyphs);
+  };
+  // A unit alone (the unit to convert to): Latin letters hold their order by themselves.
+  const unit = (p, b, n = 1) => {
+    const segs = [unitSeg(p, b, n)];
+    return piece(mode => render(segs, mode), NaN, "other", segs);
+  };
+  // A quantity: a number (or a power of ten) and its unit, apart by the language's gap.
+  const qty = (x, p, b, n = 1, glyphs) => {
+    const gap = seg(N.gaps.unit, null, N.gaps.unit, " ");
+    return isolate([...x.segs, gap, unitSeg(p, b, n, x.p, glyphs)], x.v, x.p);
+  };
+
+  // A formula: pieces joined by signs, in one isolate. Signs: "=", "≈", "−", "+", "±" (apart by
+  // spaces), "～" (a range: none), "×" (by the language's gap), "(" and ")", ")²" and ")³" (a bracket raised), "?" (the
+  // blank a question asks for), " " (a space).
+  const SIGNS = { "=": "equals", "≈": "≈", "−": "−", "±": "±", "～": "～", "+": "+" };
+  const signSegs = s => {
+    if (s === " ") return [SP];
+    if (s === "(") return [seg("(")];
+    if (s === ")") return [seg(")")];
+    // A range, as "400～760": no spaces.
+    if (s === "～") return [seg(s, heard()?.signs[s] ?? null)];
+    if (/^\)[²³]$/.test(s)) return [powerSeg(")", unsup(s[1]))];
+    if (s === "?") return [seg(N.blank?.[0] ?? "?", N.blank?.[1] ?? null)];
+    if (s === "×") {
+      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.times ? " " : "");
+      return [gap, seg(N.times, heard() ? heard().times ?? words().times : null, N.times, words().times), gap];
+    }
+    const w = heard() ? (s === "=" ? words().equals : heard().signs[s]) : null;
+    const g = (s === "−" ? LRM() : "") + s;
+    return [SP, seg(g, w, g, s === "=" ? words().equals : w ?? s), SP];
+  };
+  // A sign alone, between words ("kilo = 10³").
+  const sign = s => piece(mode => render(signSegs(s).slice(1, 2), mode));
+  const formula = (...items) => {
+    const segs = items.flatMap(x => (typeof x === "string" ? signSegs(x) : x.segs));
+    return isolate(segs, items.find(x => typeof x !== "string")?.v ?? NaN);
+  };
+  // A number in brackets where the language brackets it: English every exponent of a difference,
+  // the others a negative one.
+  const bracket = x => (N.chars || x.v < 0 ? ["(", x, ")"] : [x]);
+
+  // The texts of a language's table: prose, with its quantities marked. {=…}: a quantity or a
+  // formula written in the language's own notation ("{=0,1 nm}", "{=1 m³ = (10² cm)³ = 10⁶ cm³}"),
+  // drawn and heard by the notation of the page shown; {@km}: a symbol that a text is about, heard by
+  // its letters where symbols are heard as words; {c}: a word that depends on the decimal mark (the
+  // language's `mark`). Whole numbers in the prose (years, counts) take the language's digits; " = "
+  // and " ≈ " its words.
+  const TEXT = /\{=([^}]*)\}|\{@([^}]*)\}|\{(\w+)\}|\((\d+)\)|(\d+)|(?<= )([=≈−])(?= )/g;
+  const text = str => String(str).replace(TEXT, (all, f, sym, mark, bracketed, n, op) => {
+    if (f !== undefined) return String(quantity(f));
+    if (sym !== undefined) {
+      const letters = heard() ? [...sym].map(c => heard().letters?.[c] ?? c).join(" ") : sym;
+      return MODE === "html" && heard() ? pair(sym, letters) : MODE === "said" ? letters : sym;
+    }
+    if (mark !== undefined) return L.mark[mark]?.[DEC] ?? L.mark[mark];
+    if (bracketed !== undefined) return String(isolate([seg("("), ...whole(bracketed).segs, seg(")")]));
+    if (n !== undefined) return String(whole(n));
+    return render(signSegs(op).slice(1, 2), MODE);
+  });
+  // A quantity as a text marks it, read in the language's own notation: numbers with its mark and
+  // groups of U+202F, powers of ten (10⁻³, 10^±12), units (a prefix and a base unit, squared or
+  // cubed, per another), signs, examples of what to type (2,5e-3: as typed).
+  const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[A-Za-zµÅ]+[²³]?(?:\/[A-Za-zµÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/gy;
+  const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
+  const quantity = f => {
+    const items = [], tokens = [...f.matchAll(QTOKEN)].map(m => m.groups);
+    const markOf = N.mark ?? ".";
+    const numberOf = t => {
+      const neg = /^[−-]/.test(t), body = t.replace(/^[−-]/, "").replace(/\u202f/g, "");
+      const [int, frac = ""] = body.split(markOf);
+      return { sign: neg ? "-" : "", int, frac, e: null };
+    };
+    for (let i = 0; i < tokens.length; i++) {
+      const t = tokens[i], next = (k = 1) => tokens.slice(i + 1).filter(x => !x.sp)[k - 1];
+      if (t.sp) continue;
+      let x = null;
+      if (t.typed) x = typed(t.typed);
+      else if (t.pow) x = pow(t.pe?.startsWith("±") ? t.pe : Number(t.pe ?? unsup(t.ps)));
+      else if (t.num) x = number(numberOf(t.num));
+      else if (t.unit) {
+        items.push(unitOf(t.unit, null));
+        continue;
+      } else {
+        // Signs, with the spaces the formula gives them.
+        items.push(t.sign === "·" ? "×" : t.sign);
+        continue;
+      }
+      // A number or a power, then its unit.
+      const u = next();
+      if (u?.unit) {
+        items.push(unitOf(u.unit, x));
+        i = tokens.indexOf(u);
+      } else items.push(x);
+    }
+    return formula(...items);
+  };
+  // A unit as a text writes it, after x (a number or power) or alone; heard as the SI's where it is.
+  const unitOf = (sym, x) => {
+    const [a, b] = sym.split("/"), m = SI.exec(a), n = m?.[3] ? unsup(m[3]) : 1;
+    if (!m || b && !SI.exec(b)) {
+      const s = seg(sym);
+      return x ? isolate([...x.segs, seg(N.gaps.unit, null, N.gaps.unit, " "), s], x.v, x.p) : isolate([s]);
+    }
+    const p = m[1] ?? "", base = b ? `${m[2]}/${b}` : m[2];
+    return x ? qty(x, p, base, Number(n), sym) : isolate([unitSeg(p, base, Number(n), "one", sym)]);
+  };
+  // An example of what to type: as typed, its digits and decimal mark the page's.
+  const typed = t => {
+    const segs = t.split(/(\d+(?:[.,]\d+)?| ?[·×*] ?)/).filter(Boolean).map(x => (/^\d/.test(x)
+      ? digitSeg(parts("", x.replace(N.mark ?? ".", ".")))
+      : /[·×*]/.test(x) ? seg(x, null, x, ` ${words().times} `) : seg(x)));
+    return isolate(segs);
+  };
+
+  // Numbers typed by the language's readers: its digits and those it lists, its keys, its marks.
   // What the reader typed: a number, NaN, "unit" (a number with its unit), or the two readings
   // of a mark that may stand between thousands ([as thousands, as a decimal or null]). A mark
   // other than the language's own, before exactly three digits after a digit that is no lone 0,
@@ -150,14 +310,16 @@
   // Full-width forms as a Chinese input method types them.
   const narrow = t => String(t).replace(/[\uff01-\uff5e]/g, c => String.fromCharCode(c.charCodeAt(0) - 0xfee0))
     .replace(/\u3000/g, " ").replace(/(?<=\d)。/g, ".");
-  // Eastern and Persian digits, ٫, without the marks that order them.
-  const western = t => String(t).replace(/[\u061c\u200e\u200f\u2066-\u2069]/g, "")
-    .replace(/[٠-٩۰-۹]/g, d => d.charCodeAt(0) % 16);
-  const typedIn = t => L.wide ? narrow(t) : L.arab ? western(t) : t;
+  // Digits of the numbering systems a language lists, as ASCII ones, without the marks that order them.
+  const western = t => {
+    const sets = [...(N.read?.digits ?? []), ...Object.values(N.numbering ?? {}).map(x => x.digits).filter(Boolean)];
+    return sets.reduce((y, d) => y.replace(new RegExp(`[${d}]`, "g"), c => d.indexOf(c)), String(t).replace(/[\u061c\u200e\u200f\u2066-\u2069]/g, ""));
+  };
+  const typedIn = t => (N.read?.wide ? narrow(t) : western(t));
   const readNum = str => {
     if (L === TEXTS.en) return num(str);
     // The keys a language's readers type for its marks (Arabic ، and ٬, the Swiss ’), signs alike.
-    let t = [...String(typedIn(str))].map(c => L.keys?.[c] ?? c).join("").trim()
+    let t = [...String(typedIn(str))].map(c => N.read?.keys?.[c] ?? c).join("").trim()
       .replace(/[−–]/g, "-").replace(/^([+-])\s+/, "$1");
     t = unsup(t.replace(/(?<=10)(?=[⁻⁰¹²³⁴⁵⁶⁷⁸⁹])/, "^"));
     // A power of ten alone: 10³, 10^-3.
@@ -188,12 +350,21 @@
     // Groups of thousands by a mark not the language's own, then perhaps its own mark: one reading.
     const groups = own(last[0]) ? lead : marks, c = groups[0][0];
     if (!/^[1-9]\d{0,2}$/.test(digits) || own(c) || !groups.every(g => g[0] === c && /^.\d{3}$/.test(g))) return NaN;
-    const whole = digits + groups.map(g => g.slice(1)).join("");
-    return [sign + whole + (groups === lead ? "." + bare(last.slice(1)) : "") + tail, null, c];
+    const all = digits + groups.map(g => g.slice(1)).join("");
+    return [sign + all + (groups === lead ? "." + bare(last.slice(1)) : "") + tail, null, c];
   };
   const numIn = str => {
     const x = readNum(str);
     return typeof x === "number" ? x : NaN;
+  };
+  // A reading refused, as the language says why: both readings written as numbers.
+  const readings = r => L.amb(...r.slice(0, 2).map(x => x && reading(x)), r[2]);
+  // A reading: a number, perhaps with the exponent typed after it (2500e3).
+  const reading = x => {
+    const [m, e] = x.split("e"), n = written(m);
+    if (e === undefined) return n;
+    const E = Number(e), exp = [seg("e"), ...(E < 0 ? [signSeg()] : []), digitSeg(parts("", String(Math.abs(E))))];
+    return isolate([...n.segs, ...exp], n.v * p10(E), "other");
   };
   // A number typed under the last language, for this one; back in the language it was typed in, the
   // text as it was typed (TYPED: each box's text and language at its last input).
@@ -203,7 +374,7 @@
     if (kept?.code === CODE) return void (box.value = kept.text);
     if (Number.isNaN(x)) return;
     const t = western(box.value).replace(/(\d)[.,٫](\d)/, "$1" + DEC + "$2");
-    box.value = east(numIn(t) === x ? t : String(x).replace(".", DEC));
+    box.value = ownDigits(numIn(t) === x ? t : String(x).replace(".", DEC));
   };
   const shuf = a => {
     const b = a.slice();
@@ -225,9 +396,8 @@
     };
   };
 
-  // Announcements, through the status region #say that start-up adds
-  // A new paragraph each, so that a message repeated is spoken again.
-  const say = m => {
-    $("#say").innerHTML = `<p>${spoken(m)}</p>`;
+  // Announcements, through the status region #say that start-up adds: what `make` writes in the
+  // words a screen reader says. A new paragraph each, so that a message repeated is spoken again.
+  const say = make => {
+    $("#say").innerHTML = `<p>${typeof make === "function" ? as("said", make) : make}</p>`;
   };
-

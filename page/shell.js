@@ -26,8 +26,9 @@
     if (KEYS.includes(key)) openTab(key);
   };
   // Opening a section by its tab says its heading (in the quiz, the question or score).
-  const opened = key => say($$(`#pane-${key} h2` + (key === "quiz" ? ", #quizBody > p, #quizBody > h3" : ""))
-    .map(e => e.innerHTML).join(L.join ?? ". "));
+  const heading = key => (L === TEXTS.en ? $(`#pane-${key} h2`).textContent : text(L.page[`#pane-${key} h2`]));
+  const opened = key => say(() => [heading(key), ...(key !== "quiz" || !QZ.length ? [] : qi < QZ.length ? [progress(), worded(QZ[qi])[0]] : [score()])]
+    .join(L.join ?? ". "));
 
   // Offline copy and the Download menu
   // A menu that would stick out opens from its control's other edge.
@@ -89,30 +90,35 @@
   const regional = code => tags(code).find(t => REGION.test(t));
   const region = code => REGION.exec(regional(code) ?? "")?.[1].toUpperCase();
   const mark = code => {
-    const tag = regional(code);
-    if (code === "en" || !tag) return TEXTS[code].decimal;
+    const tag = regional(code), n = TEXTS[code].notation;
+    if (code === "en" || !tag) return n.mark;
     try {
-      // Western digits' mark: an older ICU gives ar-SA Eastern ones.
-      const f = new Intl.NumberFormat(TEXTS[code].arab ? tag.replace(/-u-.*/i, "") + "-u-nu-latn" : tag);
+      // The mark of the language's own digits: an older ICU gives ar-SA Eastern ones.
+      const f = new Intl.NumberFormat(n.numbering ? tag.replace(/-u-.*/i, "") + "-u-nu-latn" : tag);
       return f.formatToParts(1.5).find(p => p.type === "decimal").value === "," ? "," : ".";
     } catch (e) {
-      return TEXTS[code].decimal; // a tag the browser cannot read
+      return n.mark; // a tag the browser cannot read
     }
   };
-  // Arabic's digits as a tag asks (ar-u-nu-arab), else by the region's schools, not the browser's
-  // ICU (plain "ar" has had either); a region's own words.
-  const digitsOf = code => {
-    const asked = tags(code).map(t => /-u(?:-\w+)*?-nu-(arab|latn)(?:-|$)/i.exec(t)).find(Boolean);
-    if (asked) return asked[1].toLowerCase();
-    return TEXTS[code].arab?.includes(region(code)) ? "arab" : "latn";
+  // The digits drawn: as a tag asks (ar-u-nu-arab), else by the region's schools (a numbering
+  // system's `regions`), not by the browser's ICU (plain "ar" has had either), else the first.
+  const numberingOf = code => {
+    const n = TEXTS[code].notation.numbering;
+    if (!n) return "latn";
+    const asked = tags(code).map(t => /-u(?:-\w+)*?-nu-(\w+?)(?:-|$)/i.exec(t)?.[1].toLowerCase()).find(k => k in n);
+    return asked ?? Object.keys(n).find(k => n[k].regions?.includes(region(code))) ?? Object.keys(n)[0];
   };
+  // A region's own words: its entries in place of the language's (an object's among the
+  // language's), and its spellings in every text of the table.
   const ownWords = (t, code) => {
     const own = t.regions?.[region(code)];
     if (!own) return t;
-    const v = { ...t };
-    for (const [k, x] of Object.entries(own)) v[k] = x.constructor === Object ? { ...t[k], ...x } : x;
+    // (Objects within objects too: a region's notation changes some of its words.)
+    const merge = (a, b) => Object.fromEntries([...Object.entries(a ?? {}), ...Object.entries(b).map(([k, x]) =>
+      [k, x?.constructor === Object && a?.[k]?.constructor === Object ? merge(a[k], x) : x])]);
+    const v = merge(t, own);
     const spell = x => typeof x === "string" ? (own.spell ?? []).reduce((y, [a, b]) => y.replaceAll(a, b), x)
-      : typeof x === "function" ? (...a) => spell(x(...a)) : x?.constructor === Object || Array.isArray(x)
+      : x?.constructor === Object || Array.isArray(x)
         ? Object.assign(Array.isArray(x) ? [] : {}, ...Object.entries(x).map(([k, y]) => ({ [k]: spell(y) }))) : x;
     return spell(v);
   };
@@ -136,8 +142,7 @@
       const texts = L === TEXTS.en ? ENGLISH[i] : [].concat(L.page[k]);
       places(k).forEach(([el, at], j) => {
         const write = () => {
-          const t = L === TEXTS.en ? texts[j] : loc(texts[j % texts.length], true);
-          const h = L === TEXTS.en ? t : at === "innerHTML" ? aloud(t) : rtl(t, true);
+          const h = L === TEXTS.en ? texts[j] : at === "innerHTML" ? text(texts[j % texts.length]) : as("text", () => text(texts[j % texts.length]));
           // Plain words as text: cheaper than markup to parse.
           if (at === "innerHTML" && /[<&]/.test(h)) el.innerHTML = h;
           else if (at === "innerHTML") el.textContent = h;
@@ -163,15 +168,18 @@
   const language = (code, start = false) => {
     const t = tableOf(code), reg = region(code);
     L = ownWords(t, code);
+    N = L.notation;
     CODE = code;
     LAST.set(code, tagOf(code));
-    NU = L.arab ? digitsOf(code) : "latn";
-    DEC = NU === "arab" ? "٫" : mark(code);
+    NU = numberingOf(code);
+    DEC = N.numbering?.[NU]?.mark ?? mark(code);
+    // The words its texts give for the decimal mark, for its templates (this.marks).
+    L.marks = Object.fromEntries(Object.entries(L.mark ?? {}).map(([k, w]) => [k, w[DEC] ?? w]));
     const root = document.documentElement;
     // The region in the tag where the page writes as the region does, so that a voice for it reads.
-    const own = reg && (t.regions?.[reg] || DEC !== t.decimal);
+    const own = reg && (t.regions?.[reg] || DEC !== t.notation.mark);
     root.lang = own ? `${code}-${reg}` : L.tag ?? code;
-    if (L.dir) root.dir = L.dir;
+    if (N.dir) root.dir = N.dir;
     else root.removeAttribute("dir");
     root.toggleAttribute("data-arab", NU === "arab");
     if (code === "en") root.removeAttribute("style");
@@ -183,7 +191,7 @@
     btn.setAttribute("aria-label", `${L.language}${L.sep ?? ", "}${L.menu ?? L.name}`);
     current(code);
     for (const b of $$(".nu button")) {
-      if (L.arab) b.setAttribute("aria-pressed", String(b.value === NU));
+      if (N.numbering) b.setAttribute("aria-pressed", String(b.value === NU));
       else b.removeAttribute("aria-pressed");
     }
   };

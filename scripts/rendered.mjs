@@ -12,7 +12,7 @@ import { launch } from '../tests/page/engines.mjs';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const PAGE = pathToFileURL(join(ROOT, 'page', 'index.html')).href;
-const TAGS = ['en', 'es', 'es-MX', 'fr', 'fr-CA', 'de', 'de-CH', 'de-AT', 'zh', 'ar', 'ar-EG', 'ar-MA', 'ar-SA'];
+const TAGS = process.env.TAGS ? process.env.TAGS.split(',') : ['en', 'es', 'es-MX', 'fr', 'fr-CA', 'de', 'de-CH', 'de-AT', 'zh', 'ar', 'ar-EG', 'ar-MA', 'ar-SA'];
 // Texts typed into the converter's value box, kilo to kilo: each read, refused or asked back.
 const TYPED = ['2.5', '2,5', '-2,5', '\u22122.5', '2,500', '2,500.5', '45 000', '45\u202f000', '2\u202f500,5', '0,000\u202f75',
   '0,045', ',045', '10,045', '1 00', '2.500', '45.000', '2.500e3', '1.234.567', '1.234,5', '0.500', '.500', '2.5000', '2,5e-3',
@@ -41,7 +41,7 @@ const seed = (s) => {
 const walk = async ({ typed, conversions, answers }) => {
   const $ = (s) => document.querySelector(s);
   // What the status region says after each step.
-  const said = () => $('#say').innerHTML;
+  const said = () => $('#say').textContent;
   const body = () => {
     const c = document.body.cloneNode(true);
     for (const s of c.querySelectorAll('script')) s.textContent = '';
@@ -136,9 +136,11 @@ export async function render() {
 }
 
 // Each recorded text that differs, by where it stands in the walk.
+// (A no-break space is heard as a space: markup writes its own as &nbsp;, so a raw one is said.)
+const heard = x => (typeof x === 'string' ? x.replace(/\u00a0/g, ' ') : x);
 function* differences(a, b, path = '') {
   if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null) {
-    if (a !== b) yield [path, a, b];
+    if (heard(a) !== heard(b)) yield [path, a, b];
     return;
   }
   for (const k of new Set([...Object.keys(a), ...Object.keys(b)])) yield* differences(a[k], b[k], path ? `${path}.${k}` : k);
@@ -154,6 +156,9 @@ const part = (a = '', b = '') => {
   return [a.slice(from, a.length - j + 30), b.slice(from, b.length - j + 30)];
 };
 
+// Invisible characters by their code points, so that a difference in spaces or marks shows.
+const shown = t => JSON.stringify(t).replace(/[\u00a0\u200e\u200f\u202f\u061c\u2066-\u2069\u3000]/g, c => `<U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}>`);
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [mode, file] = process.argv.slice(2);
   const now = await render();
@@ -162,10 +167,11 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.log(`${file}: recorded ${Object.keys(now).length} languages and regions`);
   } else if (mode === '--compare') {
     const before = JSON.parse(readFileSync(file, 'utf8'));
-    const found = [...differences(before, now)];
+    // Only the languages and regions recorded now (TAGS may choose some).
+    const found = [...differences(Object.fromEntries(Object.keys(now).map(k => [k, before[k]])), now)];
     for (const [path, a, b] of found.slice(0, Number(process.env.SHOW ?? 40))) {
-      const [x, y] = part(String(a), String(b));
-      console.log(`${path}\n  before: ${JSON.stringify(x)}\n  now:    ${JSON.stringify(y)}`);
+      const [x, y] = part(String(a), String(b)).map(shown);
+      console.log(`${path}\n  before: ${x}\n  now:    ${y}`);
     }
     console.log(`${found.length} differences`);
     process.exitCode = found.length ? 1 : 0;

@@ -1,14 +1,17 @@
 // German (Deutsch); page/lang/README.md says what each entry is.
 TEXTS.de = {
   name: "Deutsch",
-  decimal: ",", group: 1,
   language: "Sprache",
-  pow: "hoch", minus: "minus", equals: "gleich", times: "mal", mul: "·",
-  area: (n, p) => `${n === 2 ? "Quadrat" : "Kubik"}${p.toLowerCase()}meter`,
-  one: x => x === 1,
-  angstrom: () => "Ångström",
-  // The Swiss group digits with ’ (45’000).
-  keys: { "’": " ", "'": " " },
+  notation: {
+    mark: ",", group: 1, minus: "−", times: "·", gaps: { unit: "\u00a0", times: "\u00a0" }, ten: true, plural: "de",
+    words: {
+      pow: "hoch", minus: "minus", equals: "gleich", times: "mal", pm: "plus minus",
+      area: (n, p) => `${+n === 2 ? "Quadrat" : "Kubik"}${p.toLowerCase()}meter`,
+      angstrom: () => "Ångström"
+    },
+    // The Swiss group digits with ’ (45’000).
+    read: { keys: { "’": " ", "'": " " } }
+  },
   alt: {
     pow: " hoch ", cur: ", aktueller Bereich", ok: " (richtige Antwort)",
     bad: " (deine Antwort, falsch)", fin: "Quiz beendet."
@@ -25,7 +28,7 @@ TEXTS.de = {
     "#pane-table [role=region]@aria-label": "Präfixtabelle",
     "#pane-table .sec > p": [
       "Alle 24 SI-Präfixe, darunter die vier, die die Generalkonferenz für Maß und Gewicht (CGPM) 2022 neu eingeführt hat: Ronna (R), Quetta (Q), Ronto (r) und Quekto (q). Bei den Symbolen zählt die Groß- und Kleinschreibung.",
-      'Zahlwörter nach der langen Skala des Deutschen: 10⁹ = Milliarde, 10¹² = Billion (englisch <span lang="en">billion</span> = 10⁹). Dezimalwerte jenseits von <span aria-hidden="true">10<sup>±12</sup></span><span class="sr">10 hoch plus minus 12</span> wären zu lang und werden nicht angezeigt. Binärpräfixe für Speicher: 1 KiB (Kibibyte) = 1 024 Byte, aber 1 kB = 1 000 Byte.'
+      'Zahlwörter nach der langen Skala des Deutschen: {=10⁹} = Milliarde, {=10¹²} = Billion (englisch <span lang="en">billion</span> = {=10⁹}). Dezimalwerte jenseits von {=10^±12} wären zu lang und werden nicht angezeigt. Binärpräfixe für Speicher: {=1 KiB} (Kibibyte) = {=1\u202f024} Byte, aber {=1 kB = 1\u202f000} Byte.'
     ],
     "#pane-convert h2": "Präfixumrechner",
     "#pane-convert label": ["Wert ", "von ", "Einheit ", "Exponent (nur Meter) ", "in "],
@@ -36,24 +39,24 @@ TEXTS.de = {
     "#cP option": ["1", "2 (Fläche)", "3 (Volumen)"],
     "#cSw@title": "Tauschen",
     "#cSw@aria-label": "Präfixe tauschen",
-    "#pane-convert .sec > p": "Methode: Bestimme den Exponenten jedes Präfixes, bilde die Differenz (Ausgangs- minus Zielexponent) und multipliziere mit 10 hoch dieser Differenz. Bei Flächen- und Volumeneinheiten wird die Differenz verdoppelt bzw. verdreifacht: 1 m³ = (10² cm)³ = 10⁶ cm³.",
+    "#pane-convert .sec > p": "Methode: Bestimme den Exponenten jedes Präfixes, bilde die Differenz (Ausgangs- minus Zielexponent) und multipliziere mit 10 hoch dieser Differenz. Bei Flächen- und Volumeneinheiten wird die Differenz verdoppelt bzw. verdreifacht: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
     "#pane-ladder h2": "Die Einheitentreppe",
     "svg.ladder@aria-label": "Einheitentreppe von Kilo bis Milli",
     "svg.ladder@aria-description": "Sieben Stufen von links nach rechts, jede nur ein Zehntel so groß wie die vorige: Kilo (k), 10 hoch 3; Hekto (h), 10 hoch 2; Deka (da), 10 hoch 1; die Einheit ohne Präfix (m, g, L), 1; Dezi (d), 10 hoch minus 1; Zenti (c), 10 hoch minus 2; Milli (m), 10 hoch minus 3. Eine Stufe abwärts: mit 10 multiplizieren ({c} nach rechts). Eine Stufe aufwärts: durch 10 dividieren ({c} nach links).",
     ".ladder text[font-size='13'], .rungs p": ["Abwärts: mal 10 ({c} nach rechts)", "Aufwärts: durch 10 ({c} nach links)"],
     ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
-    "#pane-ladder .sec > p": "Zwischen Kilo und Milli ist jede Stufe ein Faktor 10. Oberhalb von Kilo und unterhalb von Milli folgen die gebräuchlichen Präfixe in Tausenderschritten (10³): aufwärts Mega, Giga, Tera, …; abwärts Mikro, Nano, Piko, …",
+    "#pane-ladder .sec > p": "Zwischen Kilo und Milli ist jede Stufe ein Faktor 10. Oberhalb von Kilo und unterhalb von Milli folgen die gebräuchlichen Präfixe in Tausenderschritten ({=10³}): aufwärts Mega, Giga, Tera, …; abwärts Mikro, Nano, Piko, …",
     "#pane-ladder h3": ["Schreibregeln für Präfixe", "Nützliche Umrechnungen"],
     "#pane-ladder .steps li": [
       "Schreibe das Präfixsymbol direkt vor das Einheitensymbol, ohne Leerzeichen: km, mL, µs.",
-      "Groß- und Kleinschreibung zählt: m ist Milli (10⁻³), aber M ist Mega (10⁶); p ist Piko, aber P ist Peta. M allein steht auch für mol/L (molar), mM also für mmol/L.",
+      "Groß- und Kleinschreibung zählt: m ist Milli ({=10⁻³}), aber M ist Mega ({=10⁶}); p ist Piko, aber P ist Peta. M allein steht auch für mol/L (molar), mM also für mmol/L.",
       "Kombiniere nie zwei Präfixe: nm, nicht mµm; ng, nicht µmg.",
       "Das Kilogramm ist die SI-Basiseinheit der Masse, Präfixe stehen aber vor dem Gramm: mg, nicht µkg; Mg (1\u00a0Tonne), nicht kkg.",
-      "Der Exponent gilt auch für das Präfix: cm³ bedeutet (cm)³ = 10⁻⁶ m³, nicht c(m³).",
+      "Der Exponent gilt auch für das Präfix: {=cm³} bedeutet {=(cm)³ = 10⁻⁶ m³}, nicht c({=m³}).",
       "Das Mikrozeichen ist der griechische Buchstabe µ (My). Ersatzweise schreibt man „u“ (im Englischen auch „mc“, z. B. mcg), aber nur, wenn sich µ nicht drucken lässt.",
       "Ausgeschrieben werden Präfix und Einheitenname zusammengeschrieben: Kilometer, Megajoule (nicht: Kilo-Meter, Mega Joule)."
     ],
-    "#pane-ladder td": ["1 mL = 1 cm³", "1 L = 1 dm³ = 1 000 cm³", "1 m³ = 1 000 L", "1 Å = 0.1 nm = 100 pm (Å veraltet, keine SI-Einheit)", "1 µm = 1 000 nm", "1 t (Tonne) = 1 000 kg = 1 Mg", "1 mmol in 1 mL ergibt 1 mol/L", "1 µg/mL = 1 mg/L ≈ 1 ppm in Wasser"],
+    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm} (Å veraltet, keine SI-Einheit)", "{=1 µm = 1\u202f000 nm}", "{=1 t} (Tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol} in {=1 mL} ergibt {=1 mol/L}", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} in Wasser"],
     "#pane-practice h2": "Umrechnungen üben",
     "#pane-practice label": "Blattnummer ",
     "#prSh@placeholder": "neu",
@@ -62,7 +65,7 @@ TEXTS.de = {
     "#prA@placeholder": "deine Antwort",
     "#prA@aria-label": "Deine Antwort",
     "#prChk": "Prüfen",
-    "#pane-practice p.small": "Gib das Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise ein, z. B. 0.0025 oder 2.5e-3 für 2.5 · 10⁻³. Tausender trennst du mit einem Leerzeichen (45 000), nicht mit {g}.",
+    "#pane-practice p.small": "Gib das Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise ein, z.\u202fB. {=0,0025} oder {=2,5e-3} für {=2,5 · 10⁻³}. Tausender trennst du mit einem Leerzeichen ({=45\u202f000}), nicht mit {g}.",
     "#pane-quiz h2": "Quiz zur Selbstkontrolle",
     "#quizNew": "Neues Quiz",
     "footer > span:first-child": "Quelle: BIPM, Das Internationale Einheitensystem (SI), 9. Auflage (2019), ergänzt um die 2022 von der CGPM beschlossenen Präfixe."
@@ -86,8 +89,8 @@ TEXTS.de = {
     "G": "Gigahertz (GHz)",
     "h": "Hektopascal (hPa) für den Luftdruck, Hektoliter (hL)",
     "da": "selten verwendet (Dekagramm)",
-    "d": "Dezimeter: 1 dm³ = 1 L",
-    "c": "Zentimeter (cm), 1 cm³ = 1 mL",
+    "d": "Dezimeter: {=1 dm³ = 1 L}",
+    "c": "Zentimeter (cm), {=1 cm³ = 1 mL}",
     "m": "Milliliter (mL), Millimol (mmol), millimolar (mM)",
     "µ": "Mikrometer (µm), Mikroliter (µL), mikromolar (µM)",
     "n": "Nanometer (nm): Wellenlängen des Lichts",
@@ -100,22 +103,26 @@ TEXTS.de = {
   none: "(kein Präfix)",
   pfxOpt: (s, name) => `${s} – ${name}`,
   unitOpt: (s, name) => `${s} (${name})`,
-  enter: "Gib eine Zahl ein, z. B. 2.5 oder 2.5 · 10^3.",
+  enter: "Gib eine Zahl ein, z.\u202fB. {=2,5} oder {=2,5 · 10^3}.",
   same: r => `${r} – gleiches Präfix, keine Änderung.`,
   // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} und ${y}.`,
-  raised: (n, x) => `Es ist eine ${n === 2 ? "Flächeneinheit, also wird der Umrechnungsfaktor quadriert" : "Volumeneinheit, also wird der Umrechnungsfaktor hoch 3 genommen"}: ${x}.`,
-  change: (x, d, p, m) => `Differenz der Exponenten: ${x} = ${d}, also ${d > 0 ? "multipliziere mit" : "dividiere durch"} ${m === 1 ? "10" : p} (verschiebe {a} um ${m} Stelle${m === 1 ? "" : "n"} nach ${d > 0 ? "rechts" : "links"}).`,
+  raised: (n, x) => `Es ist eine ${+n === 2 ? "Flächeneinheit, also wird der Umrechnungsfaktor quadriert" : "Volumeneinheit, also wird der Umrechnungsfaktor hoch 3 genommen"}: ${x}.`,
+  change(x, d, p, m) {
+    return `Differenz der Exponenten: ${x}, also ${d > 0 ? "multipliziere mit" : "dividiere durch"} ${p} (verschiebe ${this.marks.a} um ${m} Stelle${+m === 1 ? "" : "n"} nach ${d > 0 ? "rechts" : "links"}).`;
+  },
   answer: r => `Ergebnis: ${r}.`,
   convert: (q, u) => `Rechne <b>${q}</b> in <b>${u}</b> um.`,
-  why: (x, a, b, d, p) => `${x}. Die Exponenten sind ${a} und ${b}; die Differenz ist ${d}, also ${d >= 0 ? "multipliziere mit" : "dividiere durch"} ${Math.abs(d) === 1 ? "10" : p}.`,
-  typeNum: "Gib eine Zahl ein, z. B. 2 500, 2.5e3 oder 2.5 · 10^3.",
+  why: (x, a, b, d, p) => `${x}. Die Exponenten sind ${a} und ${b}; die Differenz ist ${d}, also ${d >= 0 ? "multipliziere mit" : "dividiere durch"} ${p}.`,
+  typeNum: "Gib eine Zahl ein, z.\u202fB. {=2\u202f500}, {=2,5e3} oder {=2,5 · 10^3}.",
   numberOnly: "Gib nur die Zahl ohne Einheit ein.",
   big: "Die Zahl ist zu groß.",
   // c: the mark that may stand between thousands (the point where the comma is the decimal mark).
-  amb: (a, b, c) => b ? `Meinst du ${a} oder ${b}? Tausender trennst du mit einem Leerzeichen (${a}), Dezimalstellen mit dem {c}.`
-    : `Meinst du ${a}? Tausender trennst du mit einem Leerzeichen, nicht mit einem ${c === "," ? "Komma" : "Punkt"}.`,
-  litres: "Volumen: 1 dm³ = 1 L; 1 cm³ = 1 mL.",
+  amb(a, b, c) {
+    return b ? `Meinst du ${a} oder ${b}? Tausender trennst du mit einem Leerzeichen (${a}), Dezimalstellen mit dem ${this.marks.c}.`
+      : `Meinst du ${a}? Tausender trennst du mit einem Leerzeichen, nicht mit einem ${c === "," ? "Komma" : "Punkt"}.`;
+  },
+  litres: "Volumen: {=1 dm³ = 1 L}; {=1 cm³ = 1 mL}.",
   wsItem: q => `${q} =`,
   right: "Richtig.",
   wrong: "Nicht richtig.",
@@ -123,20 +130,19 @@ TEXTS.de = {
   wsNo: n => `Blattnummer ${n}`,
   wsName: ["Name", "Datum", "Punkte"],
   wsDo: "Rechne jede Größe um. Schreibe das Ergebnis auf die Linie vor der Einheit.",
-  wsHint: "Schreibe jedes Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise, z. B. 0.0025 oder 2.5 · 10⁻³.",
+  wsHint: "Schreibe jedes Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise, z.\u202fB. {=0,0025} oder {=2,5 · 10⁻³}.",
   wsKey: n => `Lösungen · Blattnummer ${n}`,
   wsAgain: n => `Um dieses Blatt erneut zu drucken: Gib im Bereich „Üben“ ${n} in das Feld „Blattnummer“ ein und klicke auf „Übungsblatt drucken“.`,
   wsBad: "Gib eine Blattnummer mit höchstens sechs Ziffern ein oder lass das Feld für ein neues Blatt leer.",
   wsSent: n => `Druckdialog für Übungsblatt Nummer ${n} geschlossen.`,
   q1: (name, s) => `Für welchen Faktor steht das Präfix <b>${name}</b> (${s})?`,
   q2: name => `Welches Symbol hat das Präfix <b>${name}</b>?`,
-  w1: (name, p) => `${name} = ${p}`,
   w2: (name, s) => `Das Symbol für ${name} ist ${s}`,
   stop: ".",
   mu: " (griechisches My; „u“ nur, wenn sich µ nicht tippen lässt)",
-  caseM: " Achte auf Groß- und Kleinschreibung: m = Milli (10⁻³), M = Mega (10⁶).",
+  caseM: " Achte auf Groß- und Kleinschreibung: m = Milli ({=10⁻³}), M = Mega ({=10⁶}).",
   w3: ({ facts, up, d, n }) => `${facts.join(" und ")}, also ${d < 0 ? "dividiere durch" : "multipliziere mit"} ${up}. Das Ergebnis hat wie der Ausgangswert ${n} gültige Ziffer${n > 1 ? "n" : ""}.`,
-  q3: (q, u) => `${q} = ? ${u}`,
+  q3: q => `${q}`,
   q4: q => `${q} ist gleich …`,
   progress: (i, n, s) => `Frage ${i} von ${n} · Punkte: ${s}`,
   next: "Nächste Frage →",
@@ -147,7 +153,7 @@ TEXTS.de = {
   yours: "Deine Antwort: ",
   rightIs: "Richtige Antwort: ",
   allRight: "Alles richtig: nichts zu wiederholen.",
-  retry: n => n === 1 ? "Die falsch beantwortete Frage wiederholen" : `Die ${n} falsch beantworteten Fragen wiederholen`,
+  retry: n => +n === 1 ? "Die falsch beantwortete Frage wiederholen" : `Die ${n} falsch beantworteten Fragen wiederholen`,
   base: "ohne Präfix",
   mark: { c: { ",": "Komma", ".": "Dezimalpunkt" }, a: { ",": "das Komma", ".": "den Dezimalpunkt" }, g: { ",": "einem Punkt", ".": "einem Komma" } },
   // Switzerland writes ss for ß (and its browsers the decimal point); in Austria the dag is everyday.

@@ -2,17 +2,23 @@
 // page/lang/README.md says what each entry is.
 TEXTS.en = {
   name: "English",
-  decimal: ".", group: 1,
   language: "Language",
-  pow: "to the power", minus: "minus", equals: "equals", times: "times", mul: "×",
-  area: (n, p, one) => `${n === 2 ? "square" : "cubic"} ${p}metre${one ? "" : "s"}`,
-  one: x => x === 1,
+  // How numbers and units are written, heard and read; page/lang/README.md says what each entry is.
+  // English is the seed's: no groups, the hyphen for a minus, powers of ten in superscript characters.
+  notation: {
+    mark: ".", group: null, minus: "-", times: "×", gaps: { unit: " ", times: " " }, chars: true, plural: "en",
+    words: {
+      pow: "to the power", minus: "minus", equals: "equals", times: "times",
+      area: (n, p, one) => `${+n === 2 ? "square" : "cubic"} ${p}metre${one ? "" : "s"}`
+    }
+  },
   pfx: PFX.map(p => p[0]),
   head: ["Prefix", "Symbol", "Factor", "Decimal", "Word (short scale)", "Used in chemistry"],
   noPrefix: "(no prefix)",
   adopted: "adopted by the CGPM in 2022",
   words: NAMES,
-  use: USE,
+  // The catalogue's notes, their quantities marked.
+  use: { ...USE, d: "decimetre: {=1 dm³ = 1 L}", c: "centimetre (cm), {=1 cm³ = 1 mL}" },
   base: "base unit",
   units: { m: "metre", g: "gram", L: "litre", mol: "mole", s: "second", J: "joule", Pa: "pascal", M: "molar (mol/L)", Hz: "hertz", W: "watt" },
   none: "(none)",
@@ -21,32 +27,31 @@ TEXTS.en = {
   enter: "Enter a number.",
   same: r => `${r} — same prefix, no change.`,
   both: (x, y) => `${x} and ${y}.`,
-  raised: (n, x) => `The unit is ${n === 2 ? "squared" : "cubed"}, so the prefix factor is raised to the power ${n}: ${x}.`,
-  change: (x, d, p, m) => `Exponent change: ${x} = ${d}, so ${d > 0 ? "multiply" : "divide"} by ${p} (move the decimal point ${m} place${m === 1 ? "" : "s"} to the ${d > 0 ? "right" : "left"}).`,
+  raised: (n, x) => `The unit is ${+n === 2 ? "squared" : "cubed"}, so the prefix factor is raised to the power ${n}: ${x}.`,
+  change: (x, d, p, m) => `Exponent change: ${x}, so ${d > 0 ? "multiply" : "divide"} by ${p} (move the decimal point ${m} place${+m === 1 ? "" : "s"} to the ${d > 0 ? "right" : "left"}).`,
   answer: r => `Answer: ${r}.`,
   convert: (q, u) => `Convert <b>${q}</b> to <b>${u}</b>.`,
   why: (x, a, b, d, p) => `${x}. The exponents are ${a} and ${b}; the difference is ${d}, so ${d >= 0 ? "multiply" : "divide"} by ${p}.`,
-  typeNum: "Type a number, e.g. 2500, 2.5e3 or 2.5 × 10³.",
+  typeNum: "Type a number, e.g. 2500, {=2.5e3} or {=2.5 × 10³}.",
   right: "Correct.",
   wrong: "Not quite.",
   wsTitle: "Metric prefixes: practice worksheet",
   wsNo: n => `Sheet number ${n}`,
   wsName: ["Name", "Date", "Score"],
   wsDo: "Convert each quantity. Write the answer on the line in front of its unit.",
-  wsHint: "Write each answer as a plain number or in E-notation, for example 0.0025 or 2.5e-3.",
+  wsHint: "Write each answer as a plain number or in E-notation, for example {=0.0025} or {=2.5e-3}.",
   wsKey: n => `Answer key · sheet number ${n}`,
   wsAgain: n => `To print this sheet again: in the Practice section, type ${n} into the box "Sheet number" and press Print worksheet.`,
   wsBad: "Type a sheet number of up to six digits, or leave the box empty for a new sheet.",
   wsSent: n => `Worksheet number ${n} sent to print.`,
   q1: (name, s) => `What factor does the prefix <b>${name}</b> (${s}) stand for?`,
   q2: name => `What is the symbol for <b>${name}</b>?`,
-  w1: (name, p) => `${name} = ${p}`,
   w2: (name, s) => `The symbol for ${name} is ${s}`,
   stop: ".",
   mu: ' (Greek mu; "u" is used only when µ cannot be typed)',
-  caseM: " Case matters: m = milli (10⁻³), M = mega (10⁶).",
+  caseM: " Case matters: m = milli ({=10⁻³}), M = mega ({=10⁶}).",
   w3: ({ x, y, p, n }) => `${x} and ${y}, so multiply by ${p}. Keep ${n} significant figure${n > 1 ? "s" : ""}.`,
-  q3: (q, u) => `${q} = ? ${u}`,
+  q3: q => `${q}`,
   q4: q => `${q} equals…`,
   progress: (i, n, s) => `Question ${i} of ${n} · Score ${s}`,
   next: "Next question →",
@@ -57,5 +62,5 @@ TEXTS.en = {
   yours: "Your answer: ",
   rightIs: "Right answer: ",
   allRight: "Every answer right: nothing to review.",
-  retry: n => n === 1 ? "Retry the missed question" : `Retry the ${n} missed`
+  retry: n => +n === 1 ? "Retry the missed question" : `Retry the ${n} missed`
 };

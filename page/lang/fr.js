@@ -1,12 +1,17 @@
 // French (Français); page/lang/README.md says what each entry is.
 TEXTS.fr = {
   name: "Français",
-  decimal: ",", group: 1,
   language: "Langue",
-  pow: "puissance", minus: "moins", equals: "égale", times: "fois", mul: "×",
-  area: (n, p, one) => `${p}mètre${one ? "" : "s"} ${n === 2 ? "carré" : "cube"}${one ? "" : "s"}`,
-  one: x => Math.abs(x) < 2,
-  angstrom: one => one ? "angström" : "angströms",
+  notation: {
+    mark: ",", group: 1, minus: "−", times: "×", gaps: { unit: "\u00a0", times: "\u00a0" }, ten: true, plural: "fr",
+    // Concentrations as French programmes write them: mmol/L, never mM.
+    symbols: { M: "mol/L" },
+    words: {
+      pow: "puissance", minus: "moins", equals: "égale", times: "fois", pm: "plus ou moins",
+      area: (n, p, one) => `${p}mètre${one ? "" : "s"} ${+n === 2 ? "carré" : "cube"}${one ? "" : "s"}`,
+      angstrom: one => one ? "angström" : "angströms"
+    }
+  },
   alt: {
     pow: " puissance ", cur: ", section en cours", ok: " (bonne réponse)",
     bad: " (votre réponse, incorrecte)", fin: "Quiz terminé."
@@ -23,7 +28,7 @@ TEXTS.fr = {
     "#pane-table [role=region]@aria-label": "Tableau des préfixes",
     "#pane-table .sec > p": [
       "Les 24 préfixes, dont quatre ajoutés en 2022 par la Conférence générale des poids et mesures (CGPM) : ronna (R), quetta (Q), ronto (r) et quecto (q). Leurs symboles distinguent majuscules et minuscules.",
-      "Noms selon l’échelle longue : 10⁹ = milliard, 10¹² = billion (en anglais, <span lang=\"en\">billion</span> = 10⁹). Au-delà de <span aria-hidden=\"true\">10<sup>±12</sup></span><span class=\"sr\">10 puissance plus ou moins 12</span>, l’écriture décimale serait trop longue. En informatique, préfixes binaires : 1 Kio = 1 024 octets, mais 1\u00a0ko = 1 000 octets."
+      "Noms selon l’échelle longue\u00a0: {=10⁹} = milliard, {=10¹²} = billion (en anglais, <span lang=\"en\">billion</span> = {=10⁹}). Au-delà de {=10^±12}, l’écriture décimale serait trop longue. En informatique, préfixes binaires\u00a0: {=1 Kio = 1\u202f024} octets, mais {=1\u00a0ko = 1\u202f000} octets."
     ],
     "#pane-convert h2": "Convertisseur de préfixes",
     "#pane-convert label": ["valeur ", "de ", "unité ", "puissance (mètre seulement) ", "en "],
@@ -34,24 +39,24 @@ TEXTS.fr = {
     "#cP option": ["1", "2 (aire)", "3 (volume)"],
     "#cSw@title": "Inverser",
     "#cSw@aria-label": "Inverser les préfixes",
-    "#pane-convert .sec > p": "Méthode : trouver l’exposant de chaque préfixe, calculer leur différence (départ − arrivée) puis multiplier par 10 puissance cette différence. Pour une unité au carré ou au cube, la différence des exposants est doublée ou triplée : 1 m³ = (10² cm)³ = 10⁶ cm³.",
+    "#pane-convert .sec > p": "Méthode\u00a0: trouver l’exposant de chaque préfixe, calculer leur différence (départ − arrivée) puis multiplier par 10 puissance cette différence. Pour une unité au carré ou au cube, la différence des exposants est doublée ou triplée\u00a0: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
     "#pane-ladder h2": "L’escalier des unités",
     "svg.ladder@aria-label": "Escalier des unités, de kilo à milli",
     "svg.ladder@aria-description": "Sept marches, de gauche à droite ; chaque unité est dix fois plus petite que la précédente : kilo (k), 10 puissance 3 ; hecto (h), 10 puissance 2 ; déca (da), 10 puissance 1 ; l’unité sans préfixe (m, g, L), 1 ; déci (d), 10 puissance moins 1 ; centi (c), 10 puissance moins 2 ; milli (m), 10 puissance moins 3. Descendre d’une marche : multiplier par 10 (déplacer {c} vers la droite). Monter d’une marche : diviser par 10 (déplacer {c} vers la gauche).",
     ".ladder text[font-size='13'], .rungs p": ["Descendre : × 10 ({c} à droite)", "Monter : ÷ 10 ({c} à gauche)"],
     ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
-    "#pane-ladder .sec > p": "De kilo à milli, chaque marche correspond à un facteur 10. Au-delà, les préfixes courants progressent par facteurs de 1 000 (10³) : vers le haut méga, giga, téra, … ; vers le bas micro, nano, pico, …",
+    "#pane-ladder .sec > p": "De kilo à milli, chaque marche correspond à un facteur 10. Au-delà, les préfixes courants progressent par facteurs de {=1\u202f000} ({=10³})\u00a0: vers le haut méga, giga, téra, …\u202f; vers le bas micro, nano, pico, …",
     "#pane-ladder h3": ["Règles d’écriture des préfixes", "Équivalences utiles"],
     "#pane-ladder .steps li": [
       "Écrire le symbole du préfixe juste avant le symbole de l’unité, sans espace : km, mL, µs.",
-      "Attention aux majuscules et aux minuscules : m désigne milli (10⁻³) mais M désigne méga (10⁶) ; p désigne pico mais P désigne péta. Seul, M est aussi un symbole (hors SI) de la mole par litre (mol/L), à ne pas confondre avec la masse molaire M : mM signifie donc millimole par litre (mmol/L).",
+      "Attention aux majuscules et aux minuscules\u00a0: m désigne milli ({=10⁻³}) mais M désigne méga ({=10⁶})\u202f; p désigne pico mais P désigne péta. Seul, M est aussi un symbole (hors SI) de la mole par litre (mol/L), à ne pas confondre avec la masse molaire M\u00a0: mM signifie donc millimole par litre (mmol/L).",
       "Ne jamais combiner deux préfixes : nm et non mµm ; ng et non µmg.",
       "Le kilogramme est l’unité de base du SI pour la masse, mais les préfixes s’appliquent au gramme : mg et non µkg ; Mg (1 tonne) et non kkg.",
-      "Une puissance s’applique aussi au préfixe : cm³ signifie (cm)³ = 10⁻⁶ m³, et non c(m³).",
+      "Une puissance s’applique aussi au préfixe\u00a0: {=cm³} signifie {=(cm)³ = 10⁻⁶ m³}, et non c({=m³}).",
       "Le symbole de micro est la lettre grecque µ (mu) ; la lettre « u » ne le remplace que si µ ne peut pas être imprimé.",
       "Écrits en toutes lettres, les noms des préfixes prennent une minuscule, même pour les grands préfixes comme méga : kilomètre, mégajoule."
     ],
-    "#pane-ladder td": ["1 mL = 1 cm³", "1 L = 1 dm³ = 1 000 cm³", "1 m³ = 1 000 L", "1 Å = 0.1 nm = 100 pm", "1 µm = 1 000 nm", "1 t (tonne) = 1 000 kg = 1 Mg", "1 mmol/mL = 1 mol/L (1 M)", "1 µg/mL = 1 mg/L ≈ 1 ppm dans l’eau"],
+    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1\u202f000 nm}", "{=1 t} (tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol/mL = 1 mol/L} ({=1 M})", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} dans l’eau"],
     "#pane-practice h2": "Exercices de conversion",
     "#pane-practice label": "Numéro de fiche ",
     "#prSh@placeholder": "nouvelle",
@@ -60,7 +65,7 @@ TEXTS.fr = {
     "#prA@placeholder": "votre réponse",
     "#prA@aria-label": "Votre réponse",
     "#prChk": "Vérifier",
-    "#pane-practice p.small": "Écrire la réponse en écriture décimale ou en écriture scientifique, par exemple 0.0025 ou 2.5e-3 (notation de la calculatrice pour 2.5 × 10⁻³).",
+    "#pane-practice p.small": "Écrire la réponse en écriture décimale ou en écriture scientifique, par exemple {=0,0025} ou {=2,5e-3} (notation de la calculatrice pour {=2,5 × 10⁻³}).",
     "#pane-quiz h2": "Quiz d’autoévaluation",
     "#quizNew": "Nouveau quiz",
     "footer > span:first-child": "Source : BIPM, <i>Le Système international d’unités (SI)</i>, 9ᵉ\u00a0édition (2019), avec les préfixes adoptés par la CGPM en 2022."
@@ -84,8 +89,8 @@ TEXTS.fr = {
     "G": "gigahertz (GHz)",
     "h": "hectopascal (hPa) en météo",
     "da": "rare (décagramme)",
-    "d": "décimètre : 1 dm³ = 1 L",
-    "c": "centimètre (cm), 1 cm³ = 1 mL",
+    "d": "décimètre\u00a0: {=1 dm³ = 1 L}",
+    "c": "centimètre (cm), {=1 cm³ = 1 mL}",
     "m": "millilitre (mL), millimole par litre (mmol/L)",
     "µ": "micromètre (µm), micromole par litre (µmol/L)",
     "n": "nanomètre (nm) : longueurs d’onde lumineuses",
@@ -95,8 +100,6 @@ TEXTS.fr = {
     "P": "pétagramme (Pg) de carbone (climat)"
   },
   units: { m: "mètre", g: "gramme", L: "litre", mol: "mole", s: "seconde", J: "joule", Pa: "pascal", M: "mole par litre", Hz: "hertz", W: "watt" },
-  // Concentrations as French programmes write them: mmol/L, never mM.
-  symbols: { M: "mol/L" },
   none: "(sans préfixe)",
   pfxOpt: (s, name) => `${s} — ${name}`,
   unitOpt: (s, name) => `${s} (${name})`,
@@ -104,15 +107,17 @@ TEXTS.fr = {
   same: r => `${r} — même préfixe, aucun changement.`,
   // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} et ${y}.`,
-  raised: (n, x) => `L’unité est ${n === 2 ? "au carré" : "au cube"}, donc le rapport entre les deux préfixes est élevé à la puissance ${n} : ${x}.`,
-  change: (x, d, p, m) => `Différence des exposants : ${x} = ${d}, donc ${d > 0 ? "multiplier" : "diviser"} par ${m === 1 ? "10" : p} (déplacer {c} de ${m} rang${m === 1 ? "" : "s"} vers la ${d > 0 ? "droite" : "gauche"}).`,
+  raised: (n, x) => `L’unité est ${+n === 2 ? "au carré" : "au cube"}, donc le rapport entre les deux préfixes est élevé à la puissance ${n} : ${x}.`,
+  change(x, d, p, m) {
+    return `Différence des exposants : ${x}, donc ${d > 0 ? "multiplier" : "diviser"} par ${p} (déplacer ${this.marks.c} de ${m} rang${+m === 1 ? "" : "s"} vers la ${d > 0 ? "droite" : "gauche"}).`;
+  },
   answer: r => `Réponse : ${r}.`,
   convert: (q, u) => `Convertir <b>${q}</b> en <b>${u}</b>.`,
-  why: (x, a, b, d, p) => `${x}. Les exposants valent ${a} et ${b} ; leur différence est ${d}, donc ${d >= 0 ? "multiplier" : "diviser"} par ${Math.abs(d) === 1 ? "10" : p}.`,
-  typeNum: "Saisir un nombre, par exemple : 2 500 ; 2.5e3 ; 2.5 × 10³ ou 2.5.10^3.",
+  why: (x, a, b, d, p) => `${x}. Les exposants valent ${a} et ${b} ; leur différence est ${d}, donc ${d >= 0 ? "multiplier" : "diviser"} par ${p}.`,
+  typeNum: "Saisir un nombre, par exemple\u00a0: {=2\u202f500}\u202f; {=2,5e3}\u202f; {=2,5 × 10³} ou {=2,5.10^3}.",
   numberOnly: "Saisir le nombre seul, sans l’unité.",
   big: "Ce nombre est trop grand.",
-  litres: "Volumes : 1 dm³ = 1 L ; 1 cm³ = 1 mL.",
+  litres: "Volumes\u00a0: {=1 dm³ = 1 L}\u202f; {=1 cm³ = 1 mL}.",
   amb: (a, b) => b ? `${a} ou ${b} ? Écrire ${a} sans point, ou ${b} si le point tenait lieu de virgule.` : `Écrire ${a} : les milliers se séparent par une espace, pas par un point.`,
   right: "Exact !",
   wrong: "Incorrect.",
@@ -120,20 +125,19 @@ TEXTS.fr = {
   wsNo: n => `Fiche nᵒ ${n}`,
   wsName: ["Nom :", "Prénom :", "Classe :", "Note :"],
   wsDo: "Convertir chaque valeur dans l’unité indiquée. Écrire la réponse sur la ligne, devant son unité.",
-  wsHint: "Écrire chaque réponse en écriture décimale ou en écriture scientifique, par exemple 0.0025 ou 2.5 × 10⁻³.",
+  wsHint: "Écrire chaque réponse en écriture décimale ou en écriture scientifique, par exemple {=0,0025} ou {=2,5 × 10⁻³}.",
   wsKey: n => `Corrigé · fiche nᵒ ${n}`,
   wsAgain: n => `Pour imprimer de nouveau cette fiche : dans l’onglet « Exercices », saisir ${n} dans la case « Numéro de fiche » puis cliquer sur « Imprimer la fiche ».`,
   wsBad: "Saisir un numéro de fiche de six chiffres au plus, ou laisser la case vide pour obtenir une nouvelle fiche.",
   wsSent: n => `Fiche numéro ${n} : fenêtre d’impression fermée.`,
   q1: (name, s) => `À quelle puissance de dix correspond le préfixe <b>${name}</b> (${s}) ?`,
-  w1: (name, p) => `${name} = ${p}`,
   q2: name => `Quel est le symbole du préfixe <b>${name}</b> ?`,
   w2: (name, s) => `Le symbole du préfixe ${name} est ${s}`,
   stop: ".",
   mu: " (lettre grecque mu ; « u » ne s’utilise que si µ ne peut pas être saisi)",
-  caseM: " Attention aux majuscules et aux minuscules : m = milli (10⁻³), M = méga (10⁶).",
+  caseM: " Attention aux majuscules et aux minuscules\u00a0: m = milli ({=10⁻³}), M = méga ({=10⁶}).",
   w3: ({ facts, up, d, n }) => `${facts.join(" et ")}, donc ${d < 0 ? "diviser" : "multiplier"} par ${up}. Garder ${n} chiffre${n > 1 ? "s" : ""} significatif${n > 1 ? "s" : ""}.`,
-  q3: (q, u) => `${q} = ? ${u}`,
+  q3: q => `${q}`,
   q4: q => `${q} équivaut à…`,
   progress: (i, n, s) => `Question ${i} sur ${n} · Score : ${s}`,
   next: "Question suivante →",
@@ -144,7 +148,7 @@ TEXTS.fr = {
   yours: "Votre réponse : ",
   rightIs: "Bonne réponse : ",
   allRight: "Toutes les réponses sont justes : rien à revoir.",
-  retry: n => n === 1 ? "Refaire la question ratée" : `Refaire les ${n} questions ratées`,
+  retry: n => +n === 1 ? "Refaire la question ratée" : `Refaire les ${n} questions ratées`,
   base: "sans préfixe",
   mark: { c: { ",": "la virgule", ".": "le point décimal" } },
   // Where a mark is a grade of 1 to 6 (Switzerland) or the class a group (Québec); Belgium counts points.

@@ -1,12 +1,10 @@
   // Converter
   const BASES = ["m", "g", "L", "mol", "s", "J", "Pa", "M", "Hz", "W"];
-  // A unit's symbol as the language writes it.
-  const symbol = s => L.symbols?.[s] ?? s;
   // The lists in the language shown, each keeping its choice.
   const fillLists = () => {
     const opt = PFX.map((p, i) =>
-      `<option value="${i}"${p[2] === 0 ? " selected" : ""}>${p[1] ? L.pfxOpt(p[1], L.pfx[i]) : L.none}</option>`).join("");
-    const units = BASES.map(s => `<option value="${s}">${L.unitOpt(symbol(s), L.units[s])}</option>`).join("");
+      `<option value="${i}"${p[2] === 0 ? " selected" : ""}>${p[1] ? L.pfxOpt(symbolOf(p[1]), L.pfx[i]) : L.none}</option>`).join("");
+    const units = BASES.map(s => `<option value="${s}">${L.unitOpt(baseOf(s), L.units[s])}</option>`).join("");
     const lists = [["#cF", opt], ["#cT", opt], ["#cB", units]];
     for (const [id, h] of lists) {
       const box = $(id), was = box.value;
@@ -14,49 +12,57 @@
       if (was) box.value = was;
     }
   };
-  const refusal = (r, nan) => aloud(loc(`<p class="err">${Array.isArray(r) ? L.amb(...r) : r === "unit" ? L.numberOnly : nan}</p>`));
+  // Why a typed text is not read: its two readings, a number with its unit, or the message given.
+  const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : text(r === "unit" ? L.numberOnly : nan));
+  // The converter's first line, as a function of the mode it is written in: what update says.
+  let LINE = () => "";
   const conv = () => {
     const v = readNum($("#cV").value);
-    const f = PFX[$("#cF").value], t = PFX[$("#cT").value], unit = $("#cB").value, n = Number($("#cP").value);
-    const b = symbol(unit);
+    const f = PFX[$("#cF").value], t = PFX[$("#cT").value], b = $("#cB").value, n = Number($("#cP").value);
     const out = $("#cOut");
-    if (typeof v !== "number" || Number.isNaN(v)) {
-      out.innerHTML = refusal(v, L.enter);
-      return;
-    }
+    const refused = why => {
+      LINE = why;
+      out.innerHTML = `<p class="err">${why()}</p>`;
+    };
+    if (typeof v !== "number" || Number.isNaN(v)) return refused(() => refusal(v, L.enter));
     // Where a language says so, a value or result beyond the doubles is refused, not shown as ∞.
-    if (L.big && !Number.isFinite(v * p10((f[2] - t[2]) * n))) {
-      out.innerHTML = refusal(null, L.big);
-      return;
-    }
-    if (unit !== "m" && n > 1) {
+    if (L.big && !Number.isFinite(v * p10((f[2] - t[2]) * n))) return refused(() => text(L.big));
+    if (b !== "m" && n > 1) {
       // Powers are metre's only.
       $("#cP").value = "1";
       conv();
       return;
     }
-    const pow = n > 1 ? sup(n) : "";
+    const u = (p, x) => qty(x, p[1], b, n);
     if (f === t) {
-      out.innerHTML = aloud(loc(`<div class="res">${L.same(`${fmt(v)} ${f[1]}${b}${pow}`)}</div>`));
+      LINE = () => L.same(u(f, value(v)));
+      out.innerHTML = `<div class="res">${LINE()}</div>`;
       return;
     }
     const d = (f[2] - t[2]) * n, m = Math.abs(d);
     const r = v * p10(d);
-    const u = p => p[1] + b + pow;
+    const int = x => written(String(x));
+    // A factor of 10¹ written 10 in the steps, where the language's books write it so.
+    const by = m === 1 && N.ten ? int(10) : pow(m);
+    const factor = p => formula(qty(int(1), p[1], b), "=", qty(pow(p[2]), "", b));
     // Only the result line is announced; the steps are there to be read.
-    let h = `<div class="res">${fmt(v)} ${u(f)} = ${fmt(r)} ${u(t)}</div><ol class="steps">` +
-      `<li>${L.both(`1 ${f[1]}${b} = ${pw(f[2])} ${b}`, `1 ${t[1]}${b} = ${pw(t[2])} ${b}`, f[1], t[1])}</li>`;
-    if (n > 1) h += `<li>${L.raised(n, `(${pw(f[2] - t[2])})${sup(n)} = ${pw(d)}`)}</li>`;
-    // The pieces too, for a language that words the difference otherwise.
-    const parts = { n, from: f[2], to: t[2], e: f[2] - t[2], east: NU === "arab" };
-    h += `<li>${L.change(n === 1 ? `${f[2]} − (${t[2]})` : `${n} × (${f[2]} − (${t[2]}))`, d, pw(m), m, parts)}</li>` +
-      `<li>${L.answer(`${fmt(r)} ${u(t)}`)}</li></ol>` + (n === 3 && L.litres ? `<p class="muted">${L.litres}</p>` : "");
-    out.innerHTML = aloud(loc(h));
+    LINE = () => formula(u(f, value(v)), "=", u(t, value(r)));
+    let h = `<div class="res">${LINE()}</div><ol class="steps">` +
+      `<li>${L.both(factor(f), factor(t), symbolOf(f[1]), symbolOf(t[1]))}</li>`;
+    if (n > 1) h += `<li>${L.raised(int(n), formula("(", pow(f[2] - t[2]), ")" + sup(n), "=", pow(d)))}</li>`;
+    // The difference, and its pieces for a language that words it otherwise.
+    const diff = formula(int(f[2]), "−", ...bracket(int(t[2])), "=", int(f[2] - t[2]));
+    const pieces = { n: int(n), from: int(f[2]), to: int(t[2]), e: int(f[2] - t[2]), diff, east: NU === "arab",
+      times: formula(int(n), "×", ...bracket(int(f[2] - t[2])), "=", int(d)) };
+    const change = n === 1 ? diff : formula(int(n), "×", "(", int(f[2]), "−", ...bracket(int(t[2])), ")", "=", int(d));
+    h += `<li>${L.change(change, int(d), by, int(m), pieces)}</li>` +
+      `<li>${L.answer(u(t, value(r)))}</li></ol>` + (n === 3 && L.litres ? `<p class="muted">${text(L.litres)}</p>` : "");
+    out.innerHTML = h;
   };
   // A change by the user: its result line said, even when as the last.
   const update = () => {
     conv();
-    say($("#cOut > :first-child").innerHTML);
+    say(LINE);
   };
   const swap = () => {
     const from = $("#cF"), to = $("#cT"), x = from.value;
@@ -64,4 +70,3 @@
     to.value = x;
     update();
   };
-

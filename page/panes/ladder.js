@@ -4,14 +4,16 @@
   const ladderNames = () => {
     const k = PFX.findIndex(p => p[1] === "k");
     const names = [0, 1, 2, 3, 4, 5, 6].map(j => L.pfx[k + j] || L.base);
+    // 10⁰ on the base unit's step, as the diagram has it.
+    const power = e => isolate([powerSeg("10", e)]);
     $$('.ladder text[font-size="12"]').forEach((t, j) => {
       if (j % 2 === 0) return (t.textContent = names[j / 2]);
-      const power = rtl(pw(3 - (j - 1) / 2).replace(/^1$/, "10⁰"), true);
-      if (NU !== "arab") return (t.textContent = power);
-      t.innerHTML = power.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]+/, e => `<tspan dy="-0.4em" font-size="75%">${east(unsup(e)).replace("-", "\u200e−")}\u200e</tspan>`);
+      const e = 3 - (j - 1) / 2;
+      if (digitsOf() === "0123456789") return (t.textContent = as("text", () => power(e)));
+      t.innerHTML = `${N.dir ? "\u2066" : ""}${drawn("10")}<tspan dy="-0.4em" font-size="75%">${e < 0 ? LRM() + N.minus : ""}${drawn(String(Math.abs(e)))}</tspan>${N.dir ? "\u2069" : ""}`;
     });
     $$(".rungs li").forEach((li, j) => {
       li.childNodes[1].data = names[j];
-      li.lastChild.innerHTML = rtl(pw(3 - j).replace(/^1$/, "10⁰"));
+      li.lastChild.innerHTML = as("glyph", () => power(3 - j));
     });
   };

@@ -2,7 +2,7 @@
   const COMMON = PFX.filter(p => ["G", "M", "k", "", "d", "c", "m", "µ", "n", "p"].includes(p[1]));
   const PR_BASES = ["m", "g", "L", "mol", "s", "J"];
   const PR_VALUES = [2.5, 3.6, 45, 0.75, 125, 8.2, 0.034, 6.0, 1.25, 350, 0.5, 72];
-  // PR: the problem on screen; PRfb: its feedback ("", "err", "okt", "badt" or readings).
+  // PR: the problem on screen; PRfb: its feedback ("", "err", "unit", "okt", "badt" or readings).
   let PR = null, PRfb = "";
   // One problem (pick: rnd, or seeded for a worksheet), its prefixes at most 10¹² apart.
   const drawP = pick => {
@@ -14,13 +14,14 @@
     const b = pick(PR_BASES), v = pick(PR_VALUES);
     return { v, f, t, b, ans: v * p10(f[2] - t[2]) };
   };
-  // The unit to convert to stands alone: where symbols are heard as words, it is given its words.
-  const target = P => (L.say ? pair(P.t[1] + P.b, unitWords(P.t[1], P.b)) : P.t[1] + P.b);
-  const question = P => L.convert(`${P.v} ${P.f[1]}${P.b}`, target(P));
+  // The problem: its quantity, and the unit to convert to, alone.
+  const given = P => qty(written(String(P.v)), P.f[1], P.b);
+  const question = P => L.convert(given(P), unit(P.t[1], P.b));
   // The right answer and why.
   const solution = P => {
-    const d = P.f[2] - P.t[2];
-    return L.why(`${P.v} ${P.f[1]}${P.b} = ${fmt(P.ans)} ${P.t[1]}${P.b}`, P.f[2], P.t[2], d, pw(Math.abs(d)));
+    const d = P.f[2] - P.t[2], int = x => written(String(x));
+    return L.why(formula(given(P), "=", qty(value(P.ans), P.t[1], P.b)), int(P.f[2]), int(P.t[2]), int(d),
+      Math.abs(d) === 1 && N.ten ? int(10) : pow(Math.abs(d)));
   };
   const newP = () => {
     PR = drawP(rnd);
@@ -30,16 +31,18 @@
     TYPED.delete($("#prA"));
     $("#prA").focus();
   };
+  // The feedback, as a function of the mode it is written in: what a check says.
+  const refused = () => PRfb === "err" || PRfb === "unit" || Array.isArray(PRfb);
+  const feedback = () => (refused() ? refusal(PRfb === "err" ? null : PRfb, L.typeNum)
+    : `<b>${PRfb === "okt" ? L.right : L.wrong}</b>${stop()}${solution(PR)}`);
   const showP = () => {
-    $("#prQ").innerHTML = aloud(loc(question(PR)));
-    $("#prFb").innerHTML = PRfb === "" ? "" : PRfb === "err" || PRfb === "unit" || Array.isArray(PRfb) ? refusal(PRfb, L.typeNum) :
-      aloud(loc(`<p class="${PRfb}"><b>${PRfb === "okt" ? L.right : L.wrong}</b> ${solution(PR)}</p>`));
+    $("#prQ").innerHTML = question(PR);
+    $("#prFb").innerHTML = PRfb === "" ? "" : `<p class="${refused() ? "err" : PRfb}">${feedback()}</p>`;
   };
   const chk = () => {
     const x = readNum($("#prA").value);
     PRfb = typeof x !== "number" ? x : Number.isNaN(x) ? "err" : Math.abs(x - PR.ans) <= Math.abs(PR.ans) * 1e-9 ? "okt" : "badt";
     showP();
     // Every check is heard.
-    say($("#prFb").innerHTML);
+    say(feedback);
   };
-

@@ -10,55 +10,78 @@
     ["1 m²", "10⁴ cm²", []], ["1 mL", "10⁻³ L", ["1 cm³"]], ["1 kg", "10³ g", []],
     ["1 nm", "10 Å", []], ["1 pm", "10⁻² Å", []]
   ];
-  // A question's record; its words kept to write them again in another language.
-  const WORDS = new WeakMap();
-  const record = (words, a, wrong) => {
-    const [q, why] = words(), rec = { q, o: shuf([a, ...wrong]), a, why };
-    WORDS.set(rec, words);
+  // A question's record: the seed's texts as drawn (q, o, a, why), which the page compares and MP
+  // gives; its makers (MAKE) write it in the language shown and in any mode: its words, and each
+  // option by a function, the answer one of them.
+  const MAKE = new WeakMap();
+  const record = (words, answer, wrong) => {
+    const rec = {};
+    MAKE.set(rec, { words, opts: shuf([answer, ...wrong]), answer });
+    reword(rec);
     return rec;
   };
   const reword = rec => {
-    [rec.q, rec.why] = WORDS.get(rec)();
+    const { words, opts, answer } = MAKE.get(rec);
+    as("glyph", () => {
+      [rec.q, rec.why] = words().map(String);
+      rec.o = opts.map(o => String(o()));
+      rec.a = String(answer());
+      return "";
+    });
   };
+  // A record's texts written in the mode in force.
+  const worded = rec => MAKE.get(rec).words().map(String);
+  const option = (rec, k) => String(MAKE.get(rec).opts[k]());
+  const right = rec => String(MAKE.get(rec).answer());
   const name = p => L.pfx[PFX.indexOf(p)];
   const q1 = () => {
     const p = rnd(named);
-    const wrong = shuf(named.filter(r => r !== p).map(r => pw(r[2]))).slice(0, 3);
-    return record(() => [L.q1(name(p), p[1]), `${L.w1(name(p), pw(p[2]), p[1])}${L.stop}`], pw(p[2]), wrong);
+    const wrong = shuf(named.filter(r => r !== p).map(r => () => pow(r[2]))).slice(0, 3);
+    // "kilo = 10³", or as the language words it.
+    const why = () => (L.w1 ? L.w1(name(p), pow(p[2]), symbolOf(p[1])) : `${name(p)} ${sign("=")} ${pow(p[2])}`);
+    return record(() => [L.q1(name(p), symbolOf(p[1])), `${why()}${L.stop}`], () => pow(p[2]), wrong);
   };
   const q2 = () => {
     const p = rnd(named);
-    const wrong = shuf(named.filter(r => r !== p).map(r => r[1])).slice(0, 3);
+    const wrong = shuf(named.filter(r => r !== p).map(r => () => symbolOf(r[1]))).slice(0, 3);
     return record(() => [L.q2(name(p)),
-      `${L.w2(name(p), p[1])}${p[1] === "µ" ? L.mu : ""}${L.stop}${/[mM]/.test(p[1]) ? L.caseM : ""}`], p[1], wrong);
+      `${L.w2(name(p), symbolOf(p[1]))}${p[1] === "µ" ? text(L.mu) : ""}${L.stop}${/[mM]/.test(p[1]) ? text(L.caseM) : ""}`], () => symbolOf(p[1]), wrong);
   };
   const sfc = v => Math.max(1, v.replace("-", "").replace(".", "").replace(/^0+/, "").length);
-  const fsf = (x, n) => {
+  // x written with n significant figures: its parts, and as the seed writes them.
+  const fsfParts = (x, n) => {
     const e = Math.floor(Math.log10(Math.abs(x)) + 1e-12);
     // toFixed rounds the exact value.
     // A whole number ending in 0 would not show its figures ("50" for two): the scientific form.
-    if (e >= n || e < -4 || (e === n - 1 && x.toFixed(0).endsWith("0"))) return `${(x / p10(e)).toFixed(n - 1)} × 10<sup>${e}</sup>`;
-    return x.toFixed(Math.max(0, n - 1 - e));
+    if (e >= n || e < -4 || (e === n - 1 && x.toFixed(0).endsWith("0"))) return parts("", (x / p10(e)).toFixed(n - 1), e);
+    return parts("", x.toFixed(Math.max(0, n - 1 - e)));
   };
+  const fsf = (x, n) => english(fsfParts(x, n));
   const q3 = () => {
     const [v, f, t, b] = rnd(pairs);
     const n = sfc(v), x = Number(v);
     const ef = PFX.find(p => p[1] === f)[2], et = PFX.find(p => p[1] === t)[2], d = ef - et;
-    const ans = fsf(x * p10(d), n);
-    const near = shuf([1, 2, 3, -1, -2, -3].map(k => fsf(x * p10(d + k), n)));
-    const opts = [...new Set([ans, fsf(x * p10(et - ef), n), ...near])].slice(0, 4);
+    // Options by the power of ten they shift the value by, each once as fsf writes it: the
+    // answer, the reverse direction's value, two near misses.
+    const near = shuf([1, 2, 3, -1, -2, -3].map(k => d + k)), seen = new Set();
+    const opts = [d, et - ef, ...near].filter(k => !seen.has(fsf(x * p10(k), n)) && seen.add(fsf(x * p10(k), n))).slice(0, 4)
+      .map(k => () => number(fsfParts(x * p10(k), n)));
     // Each prefix's factor that says something (no "1 L = 1 L"), the power.
-    const fx = `1 ${f}${b} = ${pw(ef)} ${b}`, fy = `1 ${t}${b} = ${pw(et)} ${b}`;
+    const factor = (s, e) => formula(qty(written("1"), s, b), "=", qty(pow(e), "", b));
     // Elsewhere than in English the value shows its figures as the answer must: 350 as 3.50 × 10².
-    const shown = () => (L === TEXTS.en ? v : fsf(x, n));
-    return record(() => [L.q3(`${shown()} ${f}${b}`, `${t}${b}`), L.w3({ x: fx, y: fy, facts: [f && fx, t && fy].filter(Boolean),
-      p: pw(d), up: pw(Math.abs(d)), d, n })], ans, opts.slice(1));
+    const shown = () => (N.chars ? written(v) : number(fsfParts(x, n)));
+    return record(() => {
+      const fx = factor(f, ef), fy = factor(t, et);
+      return [L.q3(formula(qty(shown(), f, b), "=", "?", " ", unit(t, b))),
+        L.w3({ x: fx, y: fy, facts: [f && fx, t && fy].filter(Boolean), p: pow(d), up: pow(Math.abs(d)), d: written(String(d)), n: whole(n) })];
+    }, opts[0], opts.slice(1));
   };
   const q4 = () => {
     const [q, a, alsoTrue] = rnd(T);
     // Never the question's own quantity: "1 mL equals… 1 mL" is true.
     const pool = T.filter(r => r[1] !== a && !alsoTrue.includes(r[1]) && r[0] !== q && r[1] !== q).map(r => r[1]);
-    return record(() => [L.q4(q), `${q} = ${a}${L.stop}`], a, shuf(pool).slice(0, 3));
+    return record(() => [L.q4(quantity(q)), `${quantity(`${q} = ${a}`)}${L.stop}`], () => quantity(a),
+      shuf(pool).slice(0, 3).map(o => () => quantity(o)));
   };
 
   // Quiz
@@ -68,11 +91,13 @@
   // Focus moves on; after a pointer click without scrolling or a ring.
   const moveFocus = (el, e) => el.focus({ preventScroll: e.detail > 0 });
   // To the question, its progress said, or to the score; the caret too, where Orca reads from.
+  const progress = () => L.progress(whole(qi + 1), whole(QZ.length), whole(sc));
+  const score = () => L.score(whole(sc), whole(QZ.length));
   const focusQ = e => {
     const body = $("#quizBody"), line = $(":scope > p", body);
     moveFocus($("h3", body), e);
     getSelection().collapse(line ? line.firstChild : body, 0);
-    if (line) say(line.innerHTML);
+    if (line) say(progress);
   };
   // A quiz of these questions, its review held back until the score.
   const begin = list => {
@@ -105,16 +130,20 @@
   // The missed questions again, as a quiz.
   const retry = e => {
     begin(miss.map(rec => {
-      const again = { ...rec, o: reorder(rec.o) };
-      WORDS.set(again, WORDS.get(rec));
+      const again = {}, make = MAKE.get(rec);
+      MAKE.set(again, { ...make, opts: reorder(make.opts) });
+      reword(again);
       return again;
     }));
     focusQ(e);
   };
   // The review under the score, then the retry.
-  const missed = (rec, chosen) => aloud(loc(`<li><p class="rq">${rec.q}</p>` +
-    `<p class="badt">${L.yours}${chosen}</p><p class="okt">${L.rightIs}${rec.a}</p>` +
-    `<p class="muted">${rec.why}</p></li>`));
+  // (chosen: the option's place among the record's.)
+  const missed = (rec, chosen) => {
+    const [q, why] = worded(rec);
+    return `<li><p class="rq">${q}</p><p class="badt">${L.yours}${option(rec, chosen)}</p>` +
+      `<p class="okt">${L.rightIs}${right(rec)}</p><p class="muted">${why}</p></li>`;
+  };
   const noteMiss = (rec, chosen) => {
     miss.push(rec);
     chose.push(chosen);
@@ -124,7 +153,7 @@
     const rev = $("#qRev"), n = miss.length;
     if (n === 0) rev.innerHTML = `<p class="okt">${L.allRight}</p>`;
     else {
-      rev.insertAdjacentHTML("beforeend", `<button class="btn pri" id="qRetry">${rtl(L.retry(n))}</button>`);
+      rev.insertAdjacentHTML("beforeend", `<button class="btn pri" id="qRetry">${L.retry(whole(n))}</button>`);
       $("#qRetry").addEventListener("click", retry);
     }
     rev.classList.remove("held");
@@ -133,27 +162,32 @@
   const showQ = () => {
     const body = $("#quizBody");
     if (qi >= QZ.length) {
-      body.innerHTML = `<h3 tabindex="-1">${rtl(L.score(sc, QZ.length))}</h3>` +
+      body.innerHTML = `<h3 tabindex="-1">${score()}</h3>` +
         `<button class="btn pri" id="qAgain">${L.newQuiz}</button>`;
       $("#qAgain").addEventListener("click", restart);
       showReview();
       return;
     }
     const rec = QZ[qi];
-    body.innerHTML = aloud(loc(`<p class="muted">${L.progress(qi + 1, QZ.length, sc)}</p>` +
-      `<h3 class="qq" tabindex="-1">${rec.q}</h3>` +
-      `<div class="qopts">${rec.o.map(o => `<button class="qo">${o}</button>`).join("")}</div>` +
-      '<div class="qfb"></div>'));
+    body.innerHTML = `<p class="muted">${progress()}</p>` +
+      `<h3 class="qq" tabindex="-1">${worded(rec)[0]}</h3>` +
+      `<div class="qopts">${rec.o.map((o, k) => `<button class="qo">${option(rec, k)}</button>`).join("")}</div>` +
+      '<div class="qfb"></div>';
     $$(".qo", body).forEach((btn, k) => {
       btn.addEventListener("click", e => {
         picked = k;
         if (rec.o[k] === rec.a) sc++;
-        else noteMiss(rec, rec.o[k]);
+        else noteMiss(rec, k);
         judged();
-        say($(".qfb > p", body).innerHTML);
+        say(verdict);
         moveFocus($(".qfb .btn", body), e);
       });
     });
+  };
+  // The verdict on the question on screen, and why.
+  const verdict = () => {
+    const rec = QZ[qi], ok = rec.o[picked] === rec.a;
+    return `<b>${ok ? L.right : L.wrong}</b>${stop()}${worded(rec)[1]}`;
   };
   // The question on screen as answered.
   const judged = () => {
@@ -163,8 +197,8 @@
       if (rec.o[k] === rec.a) b.classList.add("ok");
       else if (k === picked) b.classList.add("bad");
     });
-    $(".qfb", body).innerHTML = aloud(loc(`<p class="${ok ? "okt" : "badt"}"><b>${ok ? L.right : L.wrong}</b> ${rec.why}</p>` +
-      `<button class="btn pri">${qi + 1 < QZ.length ? L.next : L.see}</button>`));
+    $(".qfb", body).innerHTML = `<p class="${ok ? "okt" : "badt"}">${verdict()}</p>` +
+      `<button class="btn pri">${qi + 1 < QZ.length ? L.next : L.see}</button>`;
     $(".qfb .btn", body).addEventListener("click", e => {
       qi++;
       picked = -1;

@@ -8,20 +8,20 @@
     }
     return list;
   };
-  const sheetHtml = n => {
-    const list = sheet(n), no = (i, h) => `<li><span>${i + 1}.</span> ${h}</li>`;
-    // Printed only: no words for screen readers.
-    return rtl(`<section class="wsp"><div class="wshead"><h2>${L.wsTitle}</h2>` +
-      `<p>${L.wsNo(n)}</p></div>` +
-      loc(`<p class="wsname">${L.wsName.map(w => `${w} <span class="wsline"></span>`).join(" ")} ${L.wsScore ?? "/ 12"}</p>` +
-      `<p>${L.wsDo}</p>` +
-      `<ol>${list.map((P, i) => no(i, `<span>${L.wsItem?.(`${P.v} ${P.f[1]}${P.b}`, P.t[1] + P.b) ?? question(P)}</span>` +
-        `<span class="wsline"></span><span>${P.t[1]}${P.b}</span>`)).join("")}</ol>` +
-      `<p class="wshint">${L.wsHint}</p>`) + "</section>" +
-      `<section class="wsk"><h2>${L.wsKey(n)}</h2>` +
-      loc(`<ol>${list.map((P, i) => no(i, `<span>${solution(P)}</span>`)).join("")}</ol>`) +
-      `<p>${L.wsAgain(n)}</p></section>`);
-  };
+  // Printed only: glyphs, no words for screen readers.
+  const sheetHtml = n => as("glyph", () => {
+    const list = sheet(n), no = (i, h) => `<li><span>${whole(i + 1)}.</span> ${h}</li>`, id = whole(n);
+    return `<section class="wsp"><div class="wshead"><h2>${L.wsTitle}</h2>` +
+      `<p>${L.wsNo(id)}</p></div>` +
+      `<p class="wsname">${L.wsName.map(w => `${w} <span class="wsline"></span>`).join(" ")} ${text(L.wsScore ?? "/ 12")}</p>` +
+      `<p>${text(L.wsDo)}</p>` +
+      `<ol>${list.map((P, i) => no(i, `<span>${L.wsItem?.(given(P), unit(P.t[1], P.b)) ?? question(P)}</span>` +
+        `<span class="wsline"></span><span>${unit(P.t[1], P.b)}</span>`)).join("")}</ol>` +
+      `<p class="wshint">${text(L.wsHint)}</p></section>` +
+      `<section class="wsk"><h2>${L.wsKey(id)}</h2>` +
+      `<ol>${list.map((P, i) => no(i, `<span>${solution(P)}</span>`)).join("")}</ol>` +
+      `<p>${L.wsAgain(id)}</p></section>`;
+  });
   // Prints the sheet the box names, or a new one. print() returns when its dialog closes, unless
   // the browser said beforeprint: then afterprint is waited for.
   const printSheet = () => {
@@ -42,7 +42,7 @@
       removeEventListener("afterprint", done);
       $("#ws").remove();
       $("#prWs").focus();
-      say(L.wsSent(n));
+      say(() => L.wsSent(whole(n)));
     };
     addEventListener("beforeprint", began);
     addEventListener("afterprint", done);

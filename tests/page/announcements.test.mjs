@@ -7,23 +7,13 @@ import { inBrowsers, pageTest, assert, LAST, typeInto, answerQuestions, ariaName
 // What the region holds for screen readers to say.
 const said = (page) => page.$eval('#say', (r) => r.textContent);
 
-// [markup as the page writes it, text given to the screen reader]
+// [a heading's markup, the text given to the screen reader]: said as it reads. The words of a
+// formula come with the formula, from the notation that writes it (ACTS below); nothing written
+// is read back and put into words.
 const SPOKEN = [
-  ['10³', '10 to the power 3'],
-  ['10⁻³', '10 to the power -3'],
-  ['10¹²', '10 to the power 12'],
-  ['quecto = 10⁻³⁰.', 'quecto equals 10 to the power -30.'],
-  ['2.5 × 10<sup>6</sup> mm', '2.5 times 10 to the power 6 mm'],
-  ['7.2 × 10<sup>-11</sup> s', '7.2 times 10 to the power -11 s'],
-  ['1 cm³ = 1 mL', '1 cm to the power 3 equals 1 mL'],
-  ['(10²)³ = 10⁶', '(10 to the power 2) to the power 3 equals 10 to the power 6'],
-  ['2.5 km³ — same prefix, no change.', '2.5 km to the power 3 — same prefix, no change.'],
-  ['Case matters: m = milli (10⁻³), M = mega (10⁶).', 'Case matters: m equals milli (10 to the power -3), M equals mega (10 to the power 6).'],
-  ['<b>Correct.</b> 2.5 kg = 2.5 × 10<sup>6</sup> mg.', 'Correct. 2.5 kg equals 2.5 times 10 to the power 6 mg.'],
   ['What factor does the prefix <b>kilo</b> (k) stand for?', 'What factor does the prefix kilo (k) stand for?'],
   ['Metric ladder &amp; rules', 'Metric ladder & rules'],
-  ['1 µg/mL = 1 mg/L ≈ 1 ppm', '1 µg/mL equals 1 mg/L ≈ 1 ppm'],
-  ['<span aria-hidden="true">10⁻³</span><span class="sr">10 to the power minus 3</span> L', '10 to the power -3 L'],
+  ['10³ = 1000', '10³ = 1000'],
   ['', ''],
 ];
 
@@ -105,7 +95,7 @@ inBrowsers('announcements', (ctx) => {
     assert.deepEqual(await names(), ['Prefix table', 'Quiz, current section']);
   });
 
-  pageTest(ctx, 'powers of ten are given in words, whether written in superscript characters or raised by sup',
+  pageTest(ctx, 'a section\'s heading is said as it reads, its markup left out',
     async ({ page }) => {
       // The ladder's tab says the ladder's heading: with the heading set to each text in turn, the
       // announcement shows how the page gives that text to screen readers.

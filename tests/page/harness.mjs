@@ -34,29 +34,32 @@ export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 export const pageData = () => vm.runInNewContext([PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1],
   ...[...PAGE_TEXT.matchAll(/<script type="text\/x-mp-texts"[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]), '({ PFX, TEXTS })'].join(';\n'));
 // Digits written in groups of three from 3 + `group` digits (CLDR's minimum grouping digits), apart
-// by U+202F, as a language's table of texts `t` has it.
-export const grouped = (t, d) => (d.length < 3 + t.group ? d : d.replace(/\B(?=(\d{3})+$)/g, '\u202f'));
+// by U+202F, as a language's notation `t.notation` has it.
+export const grouped = (t, d) => (t.notation.group === null || d.length < 3 + t.notation.group ? d : d.replace(/\B(?=(\d{3})+$)/g, '\u202f'));
 // Every template of a language's table of texts filled with values of each kind the page gives it,
 // as the page writes them in that language: a negative with the minus sign, digits grouped, the
-// decimal comma.
-export function filledTemplates(t) {
+// decimal comma (and the words the texts give for it, as the page gives them to its templates).
+// A language's texts with the words they give for the decimal comma, as the page gives its templates.
+export const withMarks = (lang) => ({ ...lang, marks: Object.fromEntries(Object.entries(lang.mark ?? {}).map(([k, w]) => [k, w[','] ?? w])) });
+export function filledTemplates(lang) {
+  const t = withMarks(lang), g = t.notation.gaps.times;
   const n = (v) => ({ valueOf: () => v, toString: () => String(v).replace('-', '\u2212') });
   const x = '1 km = 10³ m', y = '1 mm = 10⁻³ m';
   // The converter's pieces of an exponent change, in Western and in Eastern digits.
-  const parts = (k, east) => ({ n: k, from: n(-3), to: 0, e: n(-3), east });
+  const parts = (k, east) => ({ n: n(k), from: n(-3), to: n(0), e: n(-3), east, diff: `${n(-3)} − 0 = ${n(-3)}`, times: `${k}${g}×${g}(${n(-3)}) = ${n(-3 * k)}` });
   return [t.both(x, y, 'k', 'm'), t.both(x, '1 m = 1 m', 'k', ''), t.both('1 m = 1 m', y, '', 'm'),
-    ...[2, 3].map((k) => t.raised(k, '(10⁶)² = 10¹²')),
+    ...[2, 3].map((k) => t.raised(n(k), '(10⁶)² = 10¹²')),
     ...[[6, 6, 1], [n(-6), 6, 2], [1, 1, 1], [n(-1), 1, 3]].flatMap(([d, m, k]) => [false, true].map((east) =>
-      t.change(k === 1 ? `3 − (${n(-3)})` : `${k} × (3 − (${n(-3)}))`, d, '10⁶', m, parts(k, east)))),
+      t.change(k === 1 ? `3 − (${n(-3)}) = ${d}` : `${k} × (3 − (${n(-3)})) = ${d}`, d, m === 1 ? '10' : '10⁶', n(m), parts(k, east)))),
     t.answer('2,5 m'), t.convert('2,5 km', 'mm'), t.same('2,5 km'),
     ...['.', ','].flatMap((c) => [t.amb(grouped(t, '2500'), '2,5', c), t.amb(grouped(t, '1234567'), null, c)]),
     ...['numberOnly', 'big', 'litres'].filter((k) => t[k] !== undefined).map((k) => t[k]),
-    ...(t.wsItem ? [t.wsItem('2,5 km', 'mm')] : []), t.w1(t.pfx[9], '10³', 'k'),
+    ...(t.wsItem ? [t.wsItem('2,5 km', 'mm')] : []), ...(t.w1 ? [t.w1(t.pfx[9], '10³', 'k')] : []),
     ...[n(3), n(-3), n(0)].map((d) => t.why('2,5 km = 2,5 m', n(3), n(-3), d, '10³')),
     t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
-    ...[[1, 3], [2, -3], [3, 6]].map(([k, d]) => t.w3({ x, y, facts: [x], p: '10³', up: '10³', d, n: k })),
-    t.q4('1 cm³'), t.progress(1, 12, 0), t.score(3, 12), t.retry(1), t.retry(5),
-    ...[2, 3].flatMap((k) => [t.area(k, t.pfx[9], true), t.area(k, t.pfx[9], false)])];
+    ...[[1, 3], [2, -3], [3, 6]].map(([k, d]) => t.w3({ x, y, facts: [x], p: '10³', up: '10³', d, n: n(k) })),
+    t.q3('2,5 km'), t.q4('1 cm³'), t.progress(n(1), n(12), n(0)), t.score(n(3), n(12)), t.retry(n(1)), t.retry(n(5)),
+    ...[2, 3].flatMap((k) => [t.notation.words.area(k, t.pfx[9], true), t.notation.words.area(k, t.pfx[9], false)])];
 }
 
 const selected = selectedEngines();
@@ -310,6 +313,9 @@ export const drawn = (html) => unmarked(html.replace(/<span aria-hidden="true">(
 // A text without the marks that order a right-to-left page's formulas (its isolates, left-to-right
 // marks and Arabic letter marks), which draw nothing: a test that reads the words takes them out.
 export const unmarked = (t) => t.replace(/[\u200e\u200f\u061c\u2066-\u2069]/g, '');
+// A text of a language's table as its translator wrote it, its quantities unmarked, a decimal
+// comma as a point: what a test compares a message the page wrote with, its commas made points too.
+export const asWritten = (t) => t.replace(/\{[=@]([^}]*)\}/g, '$1').replace(/(?<=\d),(?=\d)/g, '.');
 
 // Takes those words out of the elements that `sel` matches, in the document itself, for a test
 // that reads back what a template wrote (only where nothing compares that markup afterwards).

@@ -2,7 +2,7 @@
 // preferred languages, each section's main path with the reader's decimal mark, the worksheet and
 // the table's handout each on its sheet of paper, a switch in place that keeps what the reader has,
 // and nothing left in English.
-import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData, unmarked, OTHER_LANGUAGES } from './harness.mjs';
+import { inBrowsers, pageTest, test, assert, until, LAST, answerQuestions, pasteInto, drawn, drawnTexts, pageData, unmarked, asWritten, OTHER_LANGUAGES } from './harness.mjs';
 import { plain, printPdf, readPages } from './pdf.mjs';
 import { EXP, SHEET_4821, unit, exact, recordPrints, SHEET_TEXTS } from './sheet.mjs';
 import { audit, PRACTICE_THEN_LAST } from './audit.mjs';
@@ -49,7 +49,7 @@ const textsOf = (page, lang) => page.evaluate((l) => {
   return { right: t.right, missed: t.missed, yours: t.yours, title: t.page.title, retry: t.retry(12), score: t.score(0, 12),
     progress: t.progress(6, 12, 3), wrong: t.wrong, enter: t.enter,
     shown: [document.documentElement.lang, document.title, document.querySelector('#lgBtn').textContent] };
-}, lang);
+}, lang).then((t) => ({ ...t, enter: asWritten(t.enter) }));
 // A tab clicked in the page, as a click from the keyboard or a pointer gives it (one call to the
 // page, where a pointer's way costs Firefox several; the tabs' own tests click them for real).
 const openTab = (page, key) => page.evaluate((k) => document.querySelector(`.tab[data-tab="${k}"]`).click(), key);

@@ -2,7 +2,7 @@
 // converter's value box and result line (what no engine decides: Chromium only): what a text
 // reads as, digits grouped as CLDR groups them, and every number the page writes read back as the
 // number shown.
-import { inBrowsers, pageTest, assert, grouped, unmarked, drawnTexts } from './harness.mjs';
+import { inBrowsers, pageTest, assert, grouped, unmarked, asWritten, drawnTexts } from './harness.mjs';
 
 const NNBSP = '\u202f';
 // What a text reads as: a number, NaN (not a number), 'unit' (a number typed with its unit, refused
@@ -139,7 +139,8 @@ const judge = (got, want, t, note) => {
   else if (Number.isNaN(want)) assert.equal(got.refused?.replace(/(?<=\d),(?=\d)/g, '.'), t.enter, note);
   else assert.equal(value(western(got.shown ?? '')), want, `${note} reads as ${got.shown ?? got.refused}`);
 };
-const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, group: TEXTS[x].group }), l);
+const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, notation: TEXTS[x].notation }), l)
+  .then((t) => ({ ...t, enter: asWritten(t.enter), numberOnly: asWritten(t.numberOnly ?? '') }));
 
 inBrowsers('numbers', (ctx) => {
   pageTest(ctx, 'what a typed text reads as, in each language', { once: true, hash: '#convert' }, async ({ page }) => {
@@ -152,7 +153,7 @@ inBrowsers('numbers', (ctx) => {
       for (const [typed, en, comma] of READ) {
         const want = lang === 'en' ? en : comma, got = await read(page, typed);
         if (Array.isArray(want)) {
-          const says = await page.evaluate((l, a, b) => TEXTS[l].amb(a, b, '.').replace(/\{(\w+)\}/g, (m, k) => TEXTS[l].mark[k][','] ?? TEXTS[l].mark[k]),
+          const says = await page.evaluate((l, a, b) => ({ ...TEXTS[l], marks: Object.fromEntries(Object.entries(TEXTS[l].mark).map(([k, w]) => [k, w[','] ?? w])) }).amb(a, b, '.'),
             lang, written(want[0]), want[1] && written(want[1]));
           assert.equal(got.refused, says, `${lang}: ${typed}`);
         } else judge(got, want, t, `${lang}: ${typed}`);

@@ -11,7 +11,7 @@ const NNBSP = '\u202f';
 const YEARS = new Set(['2019', '2022']);
 
 // Every text of a language as a reader meets it: tags taken apart, entities decoded, the token of
-// the decimal mark as its words. `drawn`: only what is drawn, without the words for screen readers
+// the decimal mark as its words, a marked quantity as it stands. `drawn`: only what is drawn, without the words for screen readers
 // (their spans, and the texts of aria- attributes).
 const textsOf = (t, drawn = false) => {
   const out = [];
@@ -20,14 +20,19 @@ const textsOf = (t, drawn = false) => {
   const take = (v) => {
     if (typeof v === 'string') out.push(v);
     else if (Array.isArray(v)) v.forEach(take);
-    else if (v && typeof v === 'object' && v !== t.mark && v !== t.regions) Object.values(v).forEach(take);
+    // (Of the notation, its words: what it reads and its digits are no text.)
+    else if (v && typeof v === 'object' && ![t.mark, t.regions, t.notation.read, t.notation.numbering, drawn && t.notation.say].includes(v)) Object.values(v).forEach(take);
   };
   const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !k.includes('@aria-'))) : t.page;
-  take(Object.fromEntries(Object.entries({ ...t, page }).filter(([k, v]) => typeof v !== 'function' && !(drawn && k === 'say'))));
+  take(Object.fromEntries(Object.entries({ ...t, page }).filter(([, v]) => typeof v !== 'function')));
   if (t.own) take(t.own);
   out.push(...filledTemplates(t));
   return out.map((s) => (t.respell ?? []).reduce((x, [a, b]) => x.replaceAll(a, b), s)).map((s) => (drawn ? s.replace(/<span class="sr">[^<]*<\/span>/g, '') : s).replace(/<[^>]*>/g, '\n').replace(/&amp;/g, '&')
-    .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][','] ?? t.mark[k]));
+    .replace(/\{(\w+)\}/g, (m, k) => t.mark[k][','] ?? t.mark[k])
+    // A quantity or a symbol as its translator wrote it, in the language's notation; in a region,
+    // its digits grouped anew by the region's, as the page writes them.
+    .replace(/\{=([^}]*)\}/g, (m, q) => (t.respell ? q.replace(/\d{1,3}(?:\u202f\d{3})+/g, (d) => grouped(t, d.replaceAll(NNBSP, ''))) : q))
+    .replace(/\{@([^}]*)\}/g, '$1'));
 };
 
 // [what, a pattern that finds a fault]
@@ -80,8 +85,8 @@ const DRAWN = {
 const REGIONS = OTHER_LANGUAGES.flatMap((lang) => [[lang, TEXTS[lang]], ...Object.entries(TEXTS[lang].regions ?? {}).map(([reg, r]) => {
   const { spell = [], menu, ...own } = r;
   const funcs = Object.fromEntries(Object.entries(own).filter(([, v]) => typeof v === 'function'));
-  return [`${lang}-${reg}`, { ...TEXTS[lang], ...funcs, group: r.group ?? TEXTS[lang].group, regions: undefined, page: {},
-    mark: { ...TEXTS[lang].mark, ...r.mark }, respell: spell, own: [Object.values(own).filter((v) => typeof v !== 'function' && typeof v !== 'number'), spell.map((p) => p[1])] }];
+  return [`${lang}-${reg}`, { ...TEXTS[lang], ...funcs, notation: { ...TEXTS[lang].notation, ...r.notation }, regions: undefined, page: {},
+    mark: { ...TEXTS[lang].mark, ...r.mark }, respell: spell, own: [Object.entries(own).filter(([k, v]) => typeof v !== 'function' && k !== 'notation').map(([, v]) => v), spell.map((p) => p[1])] }];
 })]);
 for (const [name, t] of REGIONS) {
   const lang = name.split('-')[0];

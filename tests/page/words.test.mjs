@@ -10,13 +10,15 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { pageData, filledTemplates, OTHER_LANGUAGES } from './harness.mjs';
+import { pageData, filledTemplates, withMarks, OTHER_LANGUAGES } from './harness.mjs';
 
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'wide', 'gaps', 'symbols', 'say', 'dir', 'arab', 'regions', 'forms', 'count', 'keys', 'angstrom',
-  'wsItem', 'wsScore', 'noSym', 'sep', 'join', 'fractions'];
+const OPTIONAL = ['tag', 'regions', 'forms', 'count', 'w1', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
+// What every language's notation gives (page/lang/README.md), and its words.
+const NOTATION = ['gaps', 'group', 'mark', 'minus', 'plural', 'times', 'words'];
+const NOTATION_WORDS = ['area', 'equals', 'minus', 'pow', 'times'];
 // The stylesheet's words a language may add: the quiz's marks in words on paper.
 const ALT_OPTIONAL = ['okp', 'badp'];
 const cldrFile = (pkg, lang) => JSON.parse(readFileSync(createRequire(import.meta.url)
@@ -43,6 +45,12 @@ test('every language gives every text the English gives, in the same form', () =
       if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).filter((x) => !(k === 'use' && x === '')).sort(), Object.keys(v).sort(), `${lang}.${k}`);
     }
     assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
+    const N = t.notation;
+    assert.deepEqual(NOTATION.filter((k) => N[k] === undefined), [], `${lang}: its notation`);
+    assert.deepEqual(NOTATION_WORDS.filter((k) => N.words[k] === undefined), [], `${lang}: its notation's words`);
+    assert.deepEqual(Object.keys(N.gaps).filter((k) => k !== 'stop').sort(), ['times', 'unit'], `${lang}: its notation's gaps`);
+    // Each numbering system: ten digits and a mark of its own, or the Western ones.
+    for (const [k, sys] of Object.entries(N.numbering ?? {})) assert.ok(sys.digits === undefined || [...sys.digits].length === 10, `${lang}: ${k}`);
     // Every template with the values it can be given: no slot left empty, every token known to the
     // language: a word, or one for each decimal mark (and ٫ where the language has Eastern digits).
     const out = [...filledTemplates(t), ...Object.values(t.page).flat()];
@@ -50,7 +58,8 @@ test('every language gives every text the English gives, in the same form', () =
       assert.doesNotMatch(s, /undefined|NaN|\[object/, `${lang}: ${s}`);
       for (const [, token] of s.matchAll(/\{(\w+)\}/g)) {
         const v = t.mark[token];
-        if (typeof v !== 'string') assert.deepEqual(Object.keys(v ?? {}).sort(), [',', '.', ...(t.arab ? ['٫'] : [])], `${lang}: token {${token}} in ${s}`);
+        const marks = Object.values(t.notation.numbering ?? {}).map((x) => x.mark).filter(Boolean);
+        if (typeof v !== 'string') assert.deepEqual(Object.keys(v ?? {}).sort(), [',', '.', ...marks], `${lang}: token {${token}} in ${s}`);
       }
     }
   }
@@ -59,7 +68,7 @@ test('every language gives every text the English gives, in the same form', () =
 test('prefix and unit names and the decimal mark are the ones CLDR gives for the language', () => {
   for (const lang of ['en', ...OTHERS]) {
     const mark = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal').value;
-    assert.equal(TEXTS[lang].decimal, mark, `${lang}: the decimal mark`);
+    assert.equal(TEXTS[lang].notation.mark, mark, `${lang}: the decimal mark`);
   }
   const UNITS = { m: 'length-meter', g: 'mass-gram', L: 'volume-liter', mol: 'concentr-mole', s: 'duration-second',
     J: 'energy-joule', Pa: 'pressure-pascal', Hz: 'frequency-hertz', W: 'power-watt' };
@@ -85,7 +94,7 @@ const UNIT = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])(?:\/(da|
 test('Chinese unit names are GB 3100\'s, a prefixed unit\'s its prefix\'s name and the unit\'s short name', () => {
   const t = TEXTS.zh, pfx = (s) => (s ? t.pfx[PFX.findIndex((p) => p[1] === s)] : '');
   assert.deepEqual({ ...t.units }, ZH_UNITS);
-  assert.deepEqual({ ...t.say.units }, ZH_SHORT);
+  assert.deepEqual({ ...t.notation.say.units }, ZH_SHORT);
   // Every name the texts give a unit symbol, "千克（kg）", "毫摩尔每升（mmol/L）" (not a prefix's,
   // "毫（m）").
   // (A symbol the texts mark to be heard by its letters, {@kg}, is a symbol all the same.)
@@ -106,10 +115,9 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
   for (const lang of ['en', ...OTHERS]) {
     const t = TEXTS[lang];
     // (Chinese leaves whole numbers of four digits ungrouped, as GB/T 15835 allows and books do.)
-    assert.equal(t.group, lang === 'zh' ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
-    // The singular is CLDR's plural category "one".
-    const rules = new Intl.PluralRules(lang);
-    for (const x of [0, 0.5, 1, 1.5, 2, 2.5, 10, 1e-6, 1e6]) assert.equal(t.one(x), rules.select(x) === 'one', `${lang}: ${x}`);
+    assert.equal(t.notation.group, lang === 'en' ? null : lang === 'zh' ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    // The singular is CLDR's plural category "one", of the language's own rules.
+    assert.equal(t.notation.plural, lang, `${lang}: its plural rules`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
     // length (British English, as the page writes "metre"; German puts the name in lower case;
     // Chinese names it as GB 3100 does, above, and has one form; Arabic says it only in words for
@@ -123,7 +131,7 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
           const name = lang === 'zh' ? `${t.pfx[PFX.findIndex((p) => p[2] === Number(e))]}米`
             : units[`length-${length}`][`unitPattern-count-${count}`].replace(/\{0\}\s*/, '');
           const want = units[power][`compoundUnitPattern1-count-${count}`].replace('{0}', lang === 'de' ? name.toLowerCase() : name);
-          assert.equal(t.area(Number(n), t.pfx[PFX.findIndex((p) => p[2] === Number(e))], count === 'one'), want, `${lang} ${length}^${n} ${count}`);
+          assert.equal(t.notation.words.area(Number(n), t.pfx[PFX.findIndex((p) => p[2] === Number(e))], count === 'one'), want, `${lang} ${length}^${n} ${count}`);
         }
       }
     }
@@ -195,10 +203,10 @@ const LONG_SCALE = {
   // French-trained readers take for 10¹²), تريليون for 10¹², ألف تريليون for 10¹⁵, then the power
   // alone; a fraction جزء من …, the tenth عُشر.
   ar: {
-    2: 'مئة', 12: 'تريليون', 15: 'ألف تريليون', 18: '10¹⁸', 21: '10²¹', 24: '10²⁴', 27: '10²⁷', 30: '10³⁰',
+    2: 'مئة', 12: 'تريليون', 15: 'ألف تريليون', 18: '{=10¹⁸}', 21: '{=10²¹}', 24: '{=10²⁴}', 27: '{=10²⁷}', 30: '{=10³⁰}',
     '-1': 'عُشر', '-2': 'جزء من مئة', '-3': 'جزء من ألف', '-6': 'جزء من مليون', '-9': 'جزء من مليار',
-    '-12': 'جزء من تريليون', '-15': 'جزء من ألف تريليون', '-18': '10⁻¹⁸', '-21': '10⁻²¹', '-24': '10⁻²⁴',
-    '-27': '10⁻²⁷', '-30': '10⁻³⁰',
+    '-12': 'جزء من تريليون', '-15': 'جزء من ألف تريليون', '-18': '{=10⁻¹⁸}', '-21': '{=10⁻²¹}', '-24': '{=10⁻²⁴}',
+    '-27': '{=10⁻²⁷}', '-30': '{=10⁻³⁰}',
   },
 };
 // Egypt's schools spell ج for the g of giga, mega and gram, مللي for milli, وات for watt and مائة.
@@ -218,7 +226,7 @@ test('larger numbers and the fractions follow the long scale, or the myriads in 
   assert.deepEqual([...ar.pfx].map((n, i) => (spelled(n) === n ? null : [PFX[i][1], spelled(n)])).filter(Boolean), Object.entries(EGYPT.pfx));
   assert.deepEqual(Object.entries(ar.units).filter(([, v]) => spelled(v) !== v).map(([k, v]) => [k, spelled(v)]), Object.entries(EGYPT.units));
   assert.deepEqual(Object.entries(ar.words).filter(([, v]) => spelled(v) !== v).map(([k, v]) => [k, spelled(v)]), Object.entries(EGYPT.words));
-  assert.deepEqual([spelled(ar.say.units.g), spelled(ar.say.units.W)], [EGYPT.units.g, EGYPT.units.W]);
+  assert.deepEqual([spelled(ar.notation.say.units.g), spelled(ar.notation.say.units.W)], [EGYPT.units.g, EGYPT.units.W]);
 });
 
 // A counted text, where a language writes one per plural category: a phrase for each category
@@ -230,7 +238,7 @@ test('counted texts have a phrase for each plural category of the language', () 
     for (const [k, forms] of Object.entries(TEXTS[lang].forms)) {
       assert.deepEqual(Object.keys(forms).sort(), [...categories].sort(), `${lang}.forms.${k}`);
       for (const [c, phrase] of Object.entries(forms)) assert.equal(phrase.includes('#'), !['zero', 'one', 'two'].includes(c), `${lang}.forms.${k}.${c}: ${phrase}`);
-      for (const n of [0, 1, 2, 3, 11, 100, 103]) assert.doesNotMatch(TEXTS[lang].count(k, n), /#/, `${lang}: ${k} ${n}`);
+      for (const n of [0, 1, 2, 3, 11, 100, 103]) assert.doesNotMatch(withMarks(TEXTS[lang]).count(k, n), /#|\{/, `${lang}: ${k} ${n}`);
     }
   }
 });
