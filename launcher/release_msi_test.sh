@@ -12,7 +12,7 @@ set -euo pipefail
 src=$1
 build=$2
 
-# Fixed for ever: it is what makes a newer package replace an older one (README, "Deploying in a
+# Fixed for ever: it is what makes a newer package replace an older one (docs/deploying.md, "Deploying in a
 # school"). A test that fails here has caught a change that would break every school's upgrade.
 upgrade_code='{0FBAEE8B-9AA4-4DE9-AF83-06E04CA7E81A}'
 
@@ -111,7 +111,7 @@ ARPNOMODIFY|1
 ARPPRODUCTICON|MetricPrefixes.ico
 PROPERTIES
 expect_equal UpgradeCode "$(property "$msi" UpgradeCode)" "$upgrade_code"
-grep -qF "$upgrade_code" "$src/README.md" || fail "the README does not give the UpgradeCode $upgrade_code"
+grep -qF "$upgrade_code" "$src/docs/deploying.md" || fail "docs/deploying.md does not give the UpgradeCode $upgrade_code"
 product_code=$(property "$msi" ProductCode)
 [[ $product_code =~ ^\{[0-9A-F]{8}-[0-9A-F]{4}-5[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\}$ ]] ||
   fail "ProductCode $product_code is not a name-based (version 5) UUID in upper case"

@@ -71,9 +71,10 @@
   // Right to left, a formula stands in a left-to-right isolate, unbroken.
   const isolate = (segs, v, p) => {
     const out = (mode) => {
-      const inner = render(segs, mode);
-      if (!N.dir || mode === "said") return inner;
-      return "\u2066" + (mode === "html" ? inner.replace(/(<span class="sr">[^<]*<\/span>|<[^>]*>)| /g, (x, tag) => tag ?? "\u00a0") : inner.replace(/ /g, "\u00a0")) + "\u2069";
+      if (!N.dir || mode === "said") return render(segs, mode);
+      // (No break inside: its gaps drawn as no-break spaces.)
+      const tight = segs.map(x => ({ ...x, g: x.g.replaceAll(" ", "\u00a0"), t: x.t.replaceAll(" ", "\u00a0") }));
+      return "\u2066" + render(tight, mode) + "\u2069";
     };
     return piece(out, v, p, segs);
   };

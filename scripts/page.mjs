@@ -31,6 +31,23 @@ const script = (name) => {
   if (/<\/script|<!--/i.test(text)) fail(`page/${name} holds "</script" or "<!--", which would end its script`);
   return text;
 };
+// Every quantity of a language's texts marked for the notation (page/lang/README.md): each token
+// made of what a quantity is made of, no power of ten or number with its unit outside one.
+const TOKEN = /\{[=@]([^{}]*)\}/g;
+const QUANTITY = /^[\d\s.,\u202f\u00a0−+±=≈～×·*()?:;/^eE⁰¹²³⁴⁵⁶⁷⁸⁹⁻A-Za-zµÅ-]+$/;
+const BARE = [
+  ['a power of ten', /[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]/],
+  ['a number and its unit', /\d[ \u00a0\u202f]?(?:da|[QRYZEPTGMkhdcmµnpfazyrq])?(?:mol|Hz|Pa|[mgLsJWBtÅ]|ppm)(?:[²³/]|(?![\p{L}\d]))/u],
+];
+const marked = (code, t) => {
+  const strings = (x, at) => (typeof x === 'string' ? [[at, x]] : x && typeof x === 'object'
+    ? Object.entries(x).flatMap(([k, y]) => (k === 'notation' ? [] : strings(y, `${at}.${k}`))) : []);
+  for (const [at, text] of strings(t, code)) {
+    for (const [, q] of text.matchAll(TOKEN)) if (!QUANTITY.test(q)) fail(`page/lang/${code}.js, ${at}: "${q}" is no quantity`);
+    const rest = text.replace(TOKEN, '');
+    for (const [what, re] of BARE) if (re.test(rest)) fail(`page/lang/${code}.js, ${at}: ${what} outside a {=…} token: ${text}`);
+  }
+};
 // A language's file and the table it gives.
 const language = (code) => {
   const path = join(SRC, 'lang', `${code}.js`), text = script(`lang/${code}.js`);
@@ -42,6 +59,7 @@ const language = (code) => {
   }
   const t = TEXTS[code];
   if (!t || typeof t.name !== 'string') fail(`page/lang/${code}.js does not set TEXTS.${code} with its name`);
+  if (code !== 'en') marked(code, t);
   // Regions with an entry of their own in the language menu (العربية (مصر)).
   const regions = Object.entries(t.regions ?? {}).filter(([, r]) => r.menu).map(([reg, r]) => `${reg}=${r.menu}`).join('|');
   if (/["&<]/.test(t.name + (t.tag ?? '') + regions) || /[|=]/.test(Object.values(t.regions ?? {}).map((r) => r.menu ?? '').join(''))) {
