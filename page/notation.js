@@ -78,7 +78,22 @@
     };
     return piece(out, v, p, segs);
   };
-  const piece = (out, v = NaN, p = "other", segs = []) => ({ segs, v, p, toString: () => out(MODE), valueOf: () => v, in: out });
+  // (Its plural category asked for only where a word depends on it: p may be a function.)
+  class Piece {
+    constructor(out, v, p, segs) {
+      Object.assign(this, { in: out, v, segs, count: p });
+    }
+    get p() {
+      return typeof this.count === "function" ? this.count() : this.count;
+    }
+    toString() {
+      return this.in(MODE);
+    }
+    valueOf() {
+      return this.v;
+    }
+  }
+  const piece = (out, v = NaN, p = "other", segs = []) => new Piece(out, v, p, segs);
   const SP = seg(" ", null, " ", " ");
 
   // Digits as drawn: the numbering system's, a left-to-right mark after each run right to left.
@@ -130,7 +145,7 @@
   // text as the language's tables write it ("6.0", "350").
   const number = (P, table = false) => {
     const v = P.inf ? (P.sign ? -Infinity : Infinity) : Number(`${P.sign}${P.int}.${P.frac || 0}e${P.e ?? 0}`);
-    const p = plural(v, P.frac.length);
+    const p = () => plural(v, P.frac.length);
     if (N.chars) {
       const g = P.inf ? P.sign + "∞" : english(P);
       const s = P.e === null ? g : `${P.sign}${P.int}${P.frac ? "." + P.frac : ""} ${words().times} 10 ${words().pow} ${P.e}`;
@@ -150,38 +165,46 @@
   const value = x => number(fmtParts(x));
   const written = t => number(parts(t.startsWith("-") ? "-" : "", t.replace(/^-/, "")));
   // A whole number that is no quantity (a year, a count, a sheet's number): digits alone.
-  const whole = n => isolate([seg(drawn(String(n)), null, drawn(String(n)), ownDigits(String(n)))], n, plural(n, 0));
+  const whole = n => isolate([seg(drawn(String(n)), null, drawn(String(n)), ownDigits(String(n)))], n, () => plural(n, 0));
   // The plural category of a number as written: its fraction digits count.
   // (Beyond 10¹⁵ a double is written as a whole number ending in zeros: Intl reads 10¹⁸⁰ as 1.)
-  const plural = (v, digits) => (Number.isFinite(v)
-    ? new Intl.PluralRules(N.plural, { minimumFractionDigits: digits }).select(Math.abs(v) >= 1e15 ? 1e15 : v) : "other");
+  // (Each language's rules made once for each count of digits: making them costs a thousand selections.)
+  const RULES = new Map();
+  const plural = (v, digits) => {
+    if (!Number.isFinite(v)) return "other";
+    const key = `${N.plural} ${digits}`;
+    if (!RULES.has(key)) RULES.set(key, new Intl.PluralRules(N.plural, { minimumFractionDigits: digits }));
+    return RULES.get(key).select(Math.abs(v) >= 1e15 ? 1e15 : v);
+  };
   // 10 to the power e; 1 for 0.
-  const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), plural(p10(e), 0)));
+  const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), () => plural(p10(e), 0)));
 
   // Units: a prefix and a base unit (the SI's symbols, or the language's), squared or cubed.
-  const PREFIXES = PFX.map(p => p[1]);
   const prefixName = p => L.pfx[PFX.findIndex(r => r[1] === p)];
   // (symbols: a unit written as another, M as mol/L; script: symbols in the language's script.)
   const symbolOf = p => N.script?.[p] ?? p;
   const baseOf = b => N.script?.[N.symbols?.[b] ?? b] ?? N.symbols?.[b] ?? b;
-  // The words of a unit where every symbol is heard in words: its prefix's and its own name.
-  const UNIT = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
+  // A unit's symbol as texts write it: a prefix, a base unit, squared or cubed.
+  const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
+  // The words of a unit where every symbol is heard in words: its prefix's and its own name
+  // (none for a symbol it has no name for); per another unit, as "mol/L" and "µg/mL" are.
   const unitWords = (p, u, n) => {
-    const w = (p ? prefixName(p) : "") + heard().units[u];
-    return !n ? w : heard().after ? `${w} ${heard().pow[n]}` : heard().pow[n] + w;
+    const name = heard().units[u], w = name && (p ? prefixName(p) : "") + name;
+    return !w || n < 2 ? w ?? null : heard().after ? `${w} ${heard().pow[sup(n)]}` : heard().pow[sup(n)] + w;
   };
-  const heardUnit = sym => {
-    const [a, b] = sym.split("/"), x = UNIT.exec(a), y = b && UNIT.exec(b);
-    if (!x || b && !y) return null;
-    return unitWords(x[1], x[2], x[3]) + (y ? heard().per + unitWords(y[1], y[2], y[3]) : "");
+  const heardUnit = (p, b, n) => {
+    const [u, per] = b.split("/"), m = per && SI.exec(per), head = unitWords(p, u, n);
+    if (!per) return head;
+    const tail = m && unitWords(m[1] ?? "", m[2], m[3] ? Number(unsup(m[3])) : 1);
+    return head && tail ? head + heard().per + tail : null;
   };
-  // count: the plural category of the number the unit follows ("one" when none); glyphs: as a
+  // countOf: the plural category of the number the unit follows ("one" when none); glyphs: as a
   // text writes it, else as the notation writes the prefix and the base.
-  const unitSeg = (p, b, n = 1, count = "one", glyphs = symbolOf(p) + baseOf(b) + (n > 1 ? sup(n) : "")) => {
+  const unitSeg = (p, b, n = 1, countOf = () => "one", glyphs = symbolOf(p) + baseOf(b) + (n > 1 ? sup(n) : "")) => {
     let w = null;
-    if (heard()) w = heardUnit(p + (N.symbols?.[b] ?? b) + (n > 1 ? sup(n) : ""));
-    else if (n > 1 && b === "m") w = words().area(n, prefixName(p), count === "one", count);
-    else if (b === "Å" && words().angstrom) w = words().angstrom(count === "one", count);
+    if (heard()) w = heardUnit(p, N.symbols?.[b] ?? b, n);
+    else if (n > 1 && b === "m") w = words().area(n, prefixName(p), countOf() === "one", countOf());
+    else if (b === "Å" && words().angstrom) w = words().angstrom(countOf() === "one", countOf());
     return seg(glyphs, w, glyphs, w ?? glyphs);
   };
   // A unit alone (the unit to convert to): Latin letters hold their order by themselves.
@@ -192,13 +215,12 @@
   // A quantity: a number (or a power of ten) and its unit, apart by the language's gap.
   const qty = (x, p, b, n = 1, glyphs) => {
     const gap = seg(N.gaps.unit, null, N.gaps.unit, " ");
-    return isolate([...x.segs, gap, unitSeg(p, b, n, x.p, glyphs)], x.v, x.p);
+    return isolate([...x.segs, gap, unitSeg(p, b, n, () => x.p, glyphs)], x.v, () => x.p);
   };
 
   // A formula: pieces joined by signs, in one isolate. Signs: "=", "≈", "−", "+", "±" (apart by
   // spaces), "～" (a range: none), "×" (by the language's gap), "(" and ")", ")²" and ")³" (a bracket raised), "?" (the
   // blank a question asks for), " " (a space).
-  const SIGNS = { "=": "equals", "≈": "≈", "−": "−", "±": "±", "～": "～", "+": "+" };
   const signSegs = s => {
     if (s === " ") return [SP];
     if (s === "(") return [seg("(")];
@@ -247,7 +269,6 @@
   // groups of U+202F, powers of ten (10⁻³, 10^±12), units (a prefix and a base unit, squared or
   // cubed, per another), signs, examples of what to type (2,5e-3: as typed).
   const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[A-Za-zµÅ]+[²³]?(?:\/[A-Za-zµÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/gy;
-  const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
   const quantity = f => {
     const items = [], tokens = [...f.matchAll(QTOKEN)].map(m => m.groups);
     const markOf = N.mark ?? ".";
@@ -285,10 +306,10 @@
     const [a, b] = sym.split("/"), m = SI.exec(a), n = m?.[3] ? unsup(m[3]) : 1;
     if (!m || b && !SI.exec(b)) {
       const s = seg(sym);
-      return x ? isolate([...x.segs, seg(N.gaps.unit, null, N.gaps.unit, " "), s], x.v, x.p) : isolate([s]);
+      return x ? isolate([...x.segs, seg(N.gaps.unit, null, N.gaps.unit, " "), s], x.v, () => x.p) : isolate([s]);
     }
     const p = m[1] ?? "", base = b ? `${m[2]}/${b}` : m[2];
-    return x ? qty(x, p, base, Number(n), sym) : isolate([unitSeg(p, base, Number(n), "one", sym)]);
+    return x ? qty(x, p, base, Number(n), sym) : isolate([unitSeg(p, base, Number(n), undefined, sym)]);
   };
   // An example of what to type: as typed, its digits and decimal mark the page's.
   const typed = t => {

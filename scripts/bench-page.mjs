@@ -3,7 +3,10 @@
 // several runs. Start-up is measured two ways, each a ratio to the same document without its
 // scripts, side by side in the same browser: to the end of the script, and to the first frame
 // after the document is ready, so that what start-up builds is laid out and painted in both.
-// Each other language's start-up to the first frame is a ratio to English's.
+// Each other language's start-up to the first frame is a ratio to English's; and, so that the
+// drawing of its own script (its fonts, its shaping, right to left) is taken out, its page's first
+// frame over the first frame of a script-free copy of that language's page, as a ratio to the same
+// for English. MP_BENCH_PAGE measures another page file (an older one, for a before and after).
 import { mkdtempSync, writeFileSync, rmSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
@@ -12,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
-const PAGE = join(ROOT, 'page', 'index.html');
+const PAGE = process.env.MP_BENCH_PAGE || join(ROOT, 'page', 'index.html');
 const which = (cmd) => execFileSync('sh', ['-c', `command -v ${cmd}`], { encoding: 'utf8' }).trim();
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
@@ -126,13 +129,25 @@ const ACTIONS = {
 for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
   const browser = await LAUNCH[engine]();
   try {
-    // In turn: the script-free document, the page in English, then in each other language.
-    const urls = [bareUrl, pageUrl, ...LANGS.map((l) => `${pageUrl}?lang=${l}`)];
+    // Each language's page as it stands after start-up, without its scripts.
+    const own = [];
+    for (const l of LANGS) {
+      const p = await browser.newPage();
+      await p.goto(`${pageUrl}?lang=${l}`, { waitUntil: 'load' });
+      const shown = await p.evaluate(() => '<!DOCTYPE html>\n' + document.documentElement.outerHTML);
+      await p.close();
+      writeFileSync(join(dir, `bare-${l}.html`), shown.replace(/<script[\s\S]*?<\/script>\n?/g, ''));
+      own.push(pathToFileURL(join(dir, `bare-${l}.html`)).href);
+    }
+    // In turn: the script-free document, the page in English, then in each other language, then
+    // each language's script-free copy.
+    const urls = [bareUrl, pageUrl, ...LANGS.map((l) => `${pageUrl}?lang=${l}`), ...own];
     const times = urls.map(() => []);
     for (let i = 0; i < RUNS; i++) {
       for (const [k, url] of urls.entries()) times[k].push(await startupMs(browser, url));
     }
-    const [bare, en, ...others] = times.map((t) => [median(t.map((x) => x[0])), median(t.map((x) => x[1]))]);
+    const [bare, en, ...rest] = times.map((t) => [median(t.map((x) => x[0])), median(t.map((x) => x[1]))]);
+    const others = rest.slice(0, LANGS.length), bares = rest.slice(LANGS.length);
     const ratio = en[0] / bare[0], frame = en[1] / bare[1];
     rows.push({ name: 'start-up to the end of the script, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
     rows.push({ name: 'start-up to the first frame, page ÷ script-free document', engine, value: +frame.toFixed(2), unit: '×', target: '≤ 1.5', met: frame <= 1.5 });
@@ -140,6 +155,9 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
     for (const [k, lang] of LANGS.entries()) {
       const r = others[k][1] / en[1];
       rows.push({ name: `start-up to the first frame with ?lang=${lang}, ÷ English`, engine, value: +r.toFixed(2), unit: '×', target: '≤ 1.1', met: r <= 1.1 });
+      const own = others[k][1] / bares[k][1] / frame;
+      rows.push({ name: `start-up to the first frame with ?lang=${lang} ÷ its script-free copy, ÷ English's`, engine, value: +own.toFixed(2), unit: '×', target: '≤ 1.1', met: own <= 1.1 });
+      rows.push({ name: `start-up to the first frame with ?lang=${lang}, page and script-free copy`, engine, value: `${others[k][1].toFixed(1)} / ${bares[k][1].toFixed(1)}`, unit: 'ms' });
     }
 
     const page = await browser.newPage();
