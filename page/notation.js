@@ -6,8 +6,8 @@
   let L = TEXTS.en, N = L.notation, DEC = ".", NU = "latn", CODE = "en";
   const LAST = new Map();
 
-  // The seed's helpers, English notation: powers of ten in superscript characters, the table's
-  // decimals, a computed number for display, a typed number read.
+  // Notation and sampling helpers. The seed's, in English notation: powers of ten in superscript
+  // characters, the table's decimals, a computed number for display, a typed number read.
   const SUPM = "⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
   const sup = n => String(n).replace(/[-0-9]/g, c => SUPM["-0123456789".indexOf(c)]);
   const unsup = t => t.replace(/[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/g, c => "-0123456789"[SUPM.indexOf(c)]);
