@@ -145,7 +145,8 @@
   // text as the language's tables write it ("6.0", "350").
   const number = (P, table = false) => {
     const v = P.inf ? (P.sign ? -Infinity : Infinity) : Number(`${P.sign}${P.int}.${P.frac || 0}e${P.e ?? 0}`);
-    const p = () => plural(v, P.frac.length);
+    // (A number × 10ⁿ takes the form the language gives it, where it gives one: Russian's genitive plural.)
+    const p = () => (P.e !== null && N.sciPlural ? N.sciPlural : plural(v, P.frac.length));
     if (N.chars) {
       const g = P.inf ? P.sign + "∞" : english(P);
       const s = P.e === null ? g : `${P.sign}${P.int}${P.frac ? "." + P.frac : ""} ${words().times} 10 ${words().pow} ${P.e}`;
@@ -181,28 +182,51 @@
 
   // Units: a prefix and a base unit (the SI's symbols, or the language's), squared or cubed.
   const prefixName = p => L.pfx[PFX.findIndex(r => r[1] === p)];
-  // (symbols: a unit written as another, M as mol/L; script: symbols in the language's script.)
-  const symbolOf = p => N.script?.[p] ?? p;
-  const baseOf = b => N.script?.[N.symbols?.[b] ?? b] ?? N.symbols?.[b] ?? b;
-  // A unit's symbol as texts write it: a prefix, a base unit, squared or cubed.
+  // (symbols: a unit written as another, M as mol/L; script: prefix and unit symbols in the
+  // language's script, км for km.)
+  const symbolOf = p => N.script?.prefixes[p] ?? p;
+  const unitSym = u => u.split("/").map(x => {
+    const m = N.script && symbolParts(x);
+    return m ? drawnUnit(m) : x;
+  }).join("/");
+  const baseOf = b => unitSym(N.symbols?.[b] ?? b);
+  const drawnUnit = ({ p, u, n }) => symbolOf(p) + (N.script?.units[u] ?? u) + (n > 1 ? sup(n) : "");
+  // A unit's symbol as texts write it: a prefix, a base unit, squared or cubed; the SI's, or the
+  // language's script's (мкм: мк and м).
   const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
-  // The words of a unit where every symbol is heard in words: its prefix's and its own name
-  // (none for a symbol it has no name for); per another unit, as "mol/L" and "µg/mL" are.
-  const unitWords = (p, u, n) => {
-    const name = heard().units[u], w = name && (p ? prefixName(p) : "") + name;
-    return !w || n < 2 ? w ?? null : heard().after ? `${w} ${heard().pow[sup(n)]}` : heard().pow[sup(n)] + w;
+  const symbolParts = sym => {
+    const m = SI.exec(sym);
+    if (m) return { p: m[1] ?? "", u: m[2], n: m[3] ? Number(unsup(m[3])) : 1 };
+    if (!N.script) return null;
+    const [, head, raised] = /^(.*?)([²³]?)$/u.exec(sym);
+    const units = Object.entries(N.script.units).sort((a, b) => b[1].length - a[1].length);
+    for (const [u, us] of units) {
+      if (!head.endsWith(us)) continue;
+      const ps = head.slice(0, -us.length), p = ps === "" ? "" : Object.keys(N.script.prefixes).find(k => N.script.prefixes[k] === ps);
+      if (p !== undefined) return { p, u, n: raised ? Number(unsup(raised)) : 1 };
+    }
+    return null;
   };
-  const heardUnit = (p, b, n) => {
-    const [u, per] = b.split("/"), m = per && SI.exec(per), head = unitWords(p, u, n);
+  // The words of a unit where every symbol is heard in words: its prefix's and its own name, in the
+  // form the count before it takes where the language's names change (a name per plural category);
+  // none for a symbol it has no name for; per another unit, as "mol/L" and "µg/mL" are.
+  const form = (w, count) => (typeof w === "string" || w === undefined ? w : w[count] ?? w.other);
+  const unitWords = (p, u, n, count = "one") => {
+    const name = form(heard().units[u], count), w = name && (p ? prefixName(p) : "") + name;
+    const raised = n > 1 && form(heard().pow[sup(n)], count);
+    return !w || !raised ? w ?? null : heard().after ? `${w} ${raised}` : raised + (heard().apart ? " " : "") + w;
+  };
+  const heardUnit = (p, b, n, count) => {
+    const [u, per] = b.split("/"), m = per && symbolParts(per), head = unitWords(p, u, n, count);
     if (!per) return head;
-    const tail = m && unitWords(m[1] ?? "", m[2], m[3] ? Number(unsup(m[3])) : 1);
+    const tail = m && unitWords(m.p, m.u, m.n);
     return head && tail ? head + heard().per + tail : null;
   };
   // countOf: the plural category of the number the unit follows ("one" when none); glyphs: as a
   // text writes it, else as the notation writes the prefix and the base.
   const unitSeg = (p, b, n = 1, countOf = () => "one", glyphs = symbolOf(p) + baseOf(b) + (n > 1 ? sup(n) : "")) => {
     let w = null;
-    if (heard()) w = heardUnit(p, N.symbols?.[b] ?? b, n);
+    if (heard()) w = heardUnit(p, N.symbols?.[b] ?? b, n, countOf());
     else if (n > 1 && b === "m") w = words().area(n, prefixName(p), countOf() === "one", countOf());
     else if (b === "Å" && words().angstrom) w = words().angstrom(countOf() === "one", countOf());
     return seg(glyphs, w, glyphs, w ?? glyphs);
@@ -268,7 +292,7 @@
   // A quantity as a text marks it, read in the language's own notation: numbers with its mark and
   // groups of U+202F, powers of ten (10⁻³, 10^±12), units (a prefix and a base unit, squared or
   // cubed, per another), signs, examples of what to type (2,5e-3: as typed).
-  const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[A-Za-zµÅ]+[²³]?(?:\/[A-Za-zµÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/gy;
+  const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[\p{L}µÅ]+[²³]?(?:\/[\p{L}µÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/guy;
   const quantity = f => {
     const items = [], tokens = [...f.matchAll(QTOKEN)].map(m => m.groups);
     const markOf = N.mark ?? ".";
@@ -302,14 +326,15 @@
     return formula(...items);
   };
   // A unit as a text writes it, after x (a number or power) or alone; heard as the SI's where it is.
+  // Drawn in the language's script, as the text writes it otherwise (M stays M where a text says M).
   const unitOf = (sym, x) => {
-    const [a, b] = sym.split("/"), m = SI.exec(a), n = m?.[3] ? unsup(m[3]) : 1;
-    if (!m || b && !SI.exec(b)) {
+    const [a, b] = sym.split("/"), m = symbolParts(a), per = b && symbolParts(b);
+    if (!m || b && !per) {
       const s = seg(sym);
       return x ? isolate([...x.segs, seg(N.gaps.unit, null, N.gaps.unit, " "), s], x.v, () => x.p) : isolate([s]);
     }
-    const p = m[1] ?? "", base = b ? `${m[2]}/${b}` : m[2];
-    return x ? qty(x, p, base, Number(n), sym) : isolate([unitSeg(p, base, Number(n), undefined, sym)]);
+    const base = b ? `${m.u}/${b}` : m.u, glyphs = drawnUnit(m) + (per ? "/" + drawnUnit(per) : "");
+    return x ? qty(x, m.p, base, m.n, glyphs) : isolate([unitSeg(m.p, base, m.n, undefined, glyphs)]);
   };
   // An example of what to type: as typed, its digits and decimal mark the page's.
   const typed = t => {
@@ -338,18 +363,35 @@
     return sets.reduce((y, d) => y.replace(new RegExp(`[${d}]`, "g"), c => d.indexOf(c)), String(t).replace(/[\u061c\u200e\u200f\u2066-\u2069]/g, ""));
   };
   const typedIn = t => (N.read?.wide ? narrow(t) : western(t));
+  // What a language's readers type for its marks and signs (Arabic ، and ٬, the Swiss ’, Cyrillic е
+  // for e, Avro's এক্স for ×): the longest first.
+  const keyed = t => Object.entries(N.read?.keys ?? {}).sort((a, b) => b[0].length - a[0].length)
+    .reduce((y, [k, v]) => y.split(k).join(v), t);
+  // Where a mark only stands between groups (Hindi's and Bengali's comma, in threes or as lakhs and
+  // crores group: 1,00,000), the digits before the point read without it, or the text refused as
+  // the language says why: a decimal comma ({ why: "comma", x: its reading }), or groups that are
+  // neither ({ why: "groups" }).
+  const grouped = t => {
+    const g = N.read?.groups;
+    if (!g || g.decimal !== false || !t.includes(g.mark)) return t;
+    const [, sign, head, rest] = /^([+-]?)([^.]*)(.*)$/.exec(t), m = g.mark.replace(/[.]/g, "\\.");
+    const ok = new RegExp(`^\\d{1,3}(?:${m}\\d{3})+$`).test(head) || g.indian && new RegExp(`^\\d{1,2}(?:${m}\\d{2})*${m}\\d{3}$`).test(head);
+    if (ok) return sign + head.split(g.mark).join("") + rest;
+    const one = head.split(g.mark);
+    return one.length === 2 && /^\d+$/.test(one[0]) && /^\d{1,2}$/.test(one[1]) && !rest ? { why: "comma", x: `${sign}${one[0]}.${one[1]}` } : { why: "groups" };
+  };
   const readNum = str => {
     if (L === TEXTS.en) return num(str);
-    // The keys a language's readers type for its marks (Arabic ، and ٬, the Swiss ’), signs alike.
-    let t = [...String(typedIn(str))].map(c => N.read?.keys?.[c] ?? c).join("").trim()
-      .replace(/[−–]/g, "-").replace(/^([+-])\s+/, "$1");
+    let t = keyed(String(typedIn(str))).trim().replace(/[−–]/g, "-").replace(/^([+-])\s+/, "$1");
     t = unsup(t.replace(/(?<=10)(?=[⁻⁰¹²³⁴⁵⁶⁷⁸⁹])/, "^"));
     // A power of ten alone: 10³, 10^-3.
     const alone = /^10\^([-+]?\d+)$/.exec(t);
     if (alone) return num("1e" + alone[1]);
     const power = POWER.exec(t)?.groups;
     if (power?.dot && DEC !== ",") return NaN;
-    const tail = power ? "e" + (power.e ?? power.p) : "", parts = MANTISSA.exec((power?.m ?? t).trim());
+    const head = grouped((power?.m ?? t).trim());
+    if (typeof head !== "string") return head.x ? { ...head, x: head.x + (power ? "e" + (power.e ?? power.p) : "") } : head;
+    const tail = power ? "e" + (power.e ?? power.p) : "", parts = MANTISSA.exec(head);
     if (!parts) {
       // A number, then its unit's letters.
       const u = /^(.*?[\d.,٫])\s*(\p{L}[\p{L}²³/]*)$/u.exec(t), x = u && readNum(u[1]);
@@ -373,8 +415,13 @@
     const groups = own(last[0]) ? lead : marks, c = groups[0][0];
     if (!/^[1-9]\d{0,2}$/.test(digits) || own(c) || !groups.every(g => g[0] === c && /^.\d{3}$/.test(g))) return NaN;
     const all = digits + groups.map(g => g.slice(1)).join("");
-    return [sign + all + (groups === lead ? "." + bare(last.slice(1)) : "") + tail, null, c];
+    const read = sign + all + (groups === lead ? "." + bare(last.slice(1)) : "") + tail;
+    // Where the language's own spelling groups thousands by that mark (1.000.000), read.
+    return N.read?.groups?.mark === c ? num(read) : [read, null, c];
   };
+  // A refusal's words: a number read two ways, with its unit, or as the language says why.
+  const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : r?.why ? text(L[r.why](r.x && reading(r.x)))
+    : text(r === "unit" ? L.numberOnly : nan));
   const numIn = str => {
     const x = readNum(str);
     return typeof x === "number" ? x : NaN;

@@ -58,15 +58,17 @@
   // Each language the page has, its texts in their block until chosen.
   const BLOCKS = new Map($$("script[type='text/x-mp-texts']").map(b => [b.id.slice(5), b]));
   const has = code => code === "en" || BLOCKS.has(code);
+  const ALIASES = new Map([...BLOCKS].flatMap(([code, b]) => (b.dataset.aliases?.split(" ") ?? []).map(a => [a, code])));
   const tableOf = code => {
     if (!TEXTS[code]) Function(BLOCKS.get(code).textContent)();
     return TEXTS[code];
   };
-  // A tag's language by its primary subtag; Traditional Chinese is English until it has its own.
+  // A tag's language by its primary subtag (or another code for it); a tag whose next subtag the
+  // language lists as another's (Traditional Chinese, Roman Hindi) is English until it has its own.
   const langOf = tag => {
-    const [code, sub] = String(tag).toLowerCase().split(/[-_]/);
-    if (code === "zh" && (sub === "hant" || ["tw", "hk", "mo"].includes(sub))) return "en";
-    return has(code) ? code : null;
+    const [first, sub] = String(tag).toLowerCase().split(/[-_]/), code = ALIASES.get(first) ?? first;
+    if (!has(code)) return null;
+    return code !== "en" && BLOCKS.get(code).dataset.others?.split(" ").includes(sub) ? "en" : code;
   };
   // The language asked for: the query (?lang=es-MX), else the one an offline copy was saved in,
   // else the browser's.
@@ -181,18 +183,28 @@
     root.lang = own ? `${code}-${reg}` : L.tag ?? code;
     if (N.dir) root.dir = N.dir;
     else root.removeAttribute("dir");
-    root.toggleAttribute("data-arab", NU === "arab");
     if (code === "en") root.removeAttribute("style");
     else for (const [k, t] of Object.entries(L.alt)) root.style.setProperty("--w-" + k, JSON.stringify(t));
+    // The stylesheet's choices that are the language's: its type (fonts, size, line height, set
+    // upright), its digits' list numbering.
+    const list = N.numbering?.[NU]?.list;
+    for (const [k, v] of Object.entries({ ...L.type, list })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
+    root.toggleAttribute("data-type", Boolean(L.type));
+    root.toggleAttribute("data-list", Boolean(list));
     fixedTexts(start);
     ladderNames();
     const btn = $("#lgBtn");
     btn.textContent = (L.menu ?? L.name) + " ▾";
     btn.setAttribute("aria-label", `${L.language}${L.sep ?? ", "}${L.menu ?? L.name}`);
     current(code);
-    for (const b of $$(".nu button")) {
-      if (N.numbering) b.setAttribute("aria-pressed", String(b.value === NU));
-      else b.removeAttribute("aria-pressed");
+    // The digits control, where the language writes more than one set: a button each, by its data.
+    const nu = $(".nu"), systems = Object.entries(N.numbering ?? {});
+    nu.classList.toggle("on", systems.length > 1);
+    if (systems.length > 1) {
+      nu.lang = code;
+      nu.setAttribute("aria-label", N.numberingName);
+      nu.innerHTML = systems.map(([k, x]) =>
+        `<button class="btn" value="${k}" aria-label="${x.name}" aria-pressed="${k === NU}">${x.label}</button>`).join("");
     }
   };
   // Another language, in place: all the reader has stays, written anew; the address keeps it (its
@@ -293,7 +305,10 @@
       setTimeout(() => say(item.textContent));
     });
   }
-  for (const b of $$(".nu button")) b.addEventListener("click", () => numerals(b.value));
+  $(".nu").addEventListener("click", e => {
+    const b = e.target.closest("button");
+    if (b) numerals(b.value);
+  });
   document.addEventListener("click", () => {
     showMenu(false);
     showMenu(false, "lg");

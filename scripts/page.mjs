@@ -65,16 +65,21 @@ const language = (code) => {
   if (/["&<]/.test(t.name + (t.tag ?? '') + regions) || /[|=]/.test(Object.values(t.regions ?? {}).map((r) => r.menu ?? '').join(''))) {
     fail(`page/lang/${code}.js: its name, tag and regions' names must be plain words`);
   }
-  return { text, name: t.name, tag: t.tag ?? code, regions };
+  // Tags that name the language but are not this page's (zh-TW, hi-Latn), and other codes for it.
+  const others = (t.match?.others ?? []).join(' '), aliases = (t.match?.aliases ?? []).join(' ');
+  if (/[^\w ]/.test(others + aliases)) fail(`page/lang/${code}.js: its match entries must be subtags`);
+  return { text, name: t.name, tag: t.tag ?? code, regions, others, aliases };
 };
 
 export function build() {
   const [en, ...others] = LANGUAGES.map(language);
   // The block's lang is the tag the page then carries, its data-name what the language menu lists,
-  // its data-regions the regions the menu lists after it.
+  // its data-regions the regions the menu lists after it, its data-others the subtags after the
+  // language's code that are another page's, its data-aliases other codes for the language.
   const blocks = others.map((t, i) =>
     `<script type="text/x-mp-texts" id="lang-${LANGUAGES[i + 1]}" lang="${t.tag}" data-name="${t.name}"` +
-    `${t.regions ? ` data-regions="${t.regions}"` : ''}>\n${t.text}</script>\n`);
+    `${t.regions ? ` data-regions="${t.regions}"` : ''}${t.others ? ` data-others="${t.others}"` : ''}` +
+    `${t.aliases ? ` data-aliases="${t.aliases}"` : ''}>\n${t.text}</script>\n`);
   return source('head.html') + '<style>\n' + source('style.css') + '</style>\n' + source('body.html') +
     '<script>\n' + script('catalogue.js') + en.text + '</script>\n' + blocks.join('') +
     '<script>\n' + BEHAVIOUR.map(script).join('') + '</script></body></html>';

@@ -7,19 +7,21 @@ TEXTS.ar = {
   // Western digits, or Eastern ones with ٫ where the region's schools write them (CLDR's arab).
   notation: {
     dir: "rtl", mark: ".", group: 1, minus: "−", times: "×", gaps: { unit: "\u00a0", times: "\u00a0" }, ten: true, plural: "ar",
+    // (The digits control: each set's button and its name, the control's name.)
     numbering: {
-      latn: {},
+      latn: { label: "123", name: "أرقام 123" },
       arab: {
-        digits: "٠١٢٣٤٥٦٧٨٩", mark: "٫",
+        label: "١٢٣", name: "أرقام ١٢٣", digits: "٠١٢٣٤٥٦٧٨٩", mark: "٫", list: "arabic-indic",
         regions: ["BH", "DJ", "EG", "ER", "IL", "IQ", "JO", "KM", "KW", "LB", "MR", "OM", "PS", "QA", "SA", "SD", "SO", "SS", "SY", "TD", "YE"]
       }
     },
+    numberingName: "الأرقام",
     words: {
       pow: "أُس", minus: "سالب", equals: "يساوي", times: "ضرب",
       area: (n, p) => `${p}متر ${+n === 2 ? "مربع" : "مكعب"}`
     },
     say: {
-      units: { m: "متر", g: "غرام", L: "لتر", mol: "مول", s: "ثانية", J: "جول", Pa: "باسكال", Hz: "هرتز", W: "واط", B: "بايت", t: "طن", Å: "أنغستروم" },
+      units: { m: "متر", g: "غرام", L: "لتر", mol: "مول", s: "ثانية", J: "جول", Pa: "باسكال", Hz: "هرتز", W: "واط", B: "بايت", t: "طن", Å: "أنغستروم", M: "مولار" },
       power: (base, sign, d) => `${base} أُس ${sign ? sign + " " : ""}${d}`,
       pow: { "²": "مربع", "³": "مكعب" }, after: true, per: " لكل ",
       signs: { "−": "ناقص", "≈": "يساوي تقريبًا", "±": "زائد أو ناقص", "～": "إلى" },

@@ -3,6 +3,8 @@
 TEXTS.zh = {
   name: "简体中文",
   tag: "zh-CN",
+  // Traditional Chinese (Taiwan, Hong Kong, Macao) is another page: English until it has its own.
+  match: { others: ["hant", "tw", "hk", "mo"] },
   language: "语言",
   // Every symbol heard by its Chinese name (千米, not k m), the space of GB 3101 between a number and
   // its unit, × without spaces; full-width digits and marks read as an input method types them.
@@ -68,7 +70,7 @@ TEXTS.zh = {
       "质量的 SI 基本单位是千克，但词头要加在“克”前：写 {=mg}，不写 µkg；写 {=Mg}（即 {=1 t}），不写 kkg。",
       "幂次同样作用于词头：{=cm³} 表示 {=(cm)³ = 10⁻⁶ m³}，而不是 c({=m³})。",
       "微的符号是希腊字母 µ，无法输入时才临时写作 u（如 ug）。",
-      "单位的中文名称由词头名称和单位名称连写而成，如千米、毫升、兆赫。与数值连用时一般写单位符号，如 {=2.5 km}；不要把中文和符号混写成“{@km}/时”。"
+      "单位的中文名称由词头名称和单位名称连写而成，如千米、毫升、兆赫。与数值连用时一般写单位符号，如 {=2.5}\u202f{@km}；不要把中文和符号混写成“{@km}/时”。"
     ],
     "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1000 cm³}", "{=1 m³ = 1000 L}", "{=1 Å = 0.1 nm = 100 pm}", "{=1 µm = 1000 nm}", "{=1 t = 1000 kg = 1 Mg}（t 即吨）", "{=1 mL} 溶液中含 {=1 mmol} 溶质，则 <var>c</var> = {=1 mol/L}", "{=1 µg/mL = 1 mg/L}（稀水溶液中旧称 {=1 ppm}）"],
     "#pane-practice h2": "换算练习",

@@ -12,8 +12,6 @@
       if (was) box.value = was;
     }
   };
-  // Why a typed text is not read: its two readings, a number with its unit, or the message given.
-  const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : text(r === "unit" ? L.numberOnly : nan));
   // The converter's first line, as a function of the mode it is written in: what update says.
   let LINE = () => "";
   const conv = () => {

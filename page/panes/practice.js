@@ -12,6 +12,8 @@
       t = pick(COMMON);
     } while (f === t || Math.abs(f[2] - t[2]) > 12);
     const b = pick(PR_BASES), v = pick(PR_VALUES);
+    // A pair the language's symbols make another unit or a word of (Russian Гс, смоль): drawn again.
+    if (N.avoid?.includes(symbolOf(f[1]) + baseOf(b)) || N.avoid?.includes(symbolOf(t[1]) + baseOf(b))) return drawP(pick);
     return { v, f, t, b, ans: v * p10(f[2] - t[2]) };
   };
   // The problem: its quantity, and the unit to convert to, alone.
@@ -32,7 +34,7 @@
     $("#prA").focus();
   };
   // The feedback, as a function of the mode it is written in: what a check says.
-  const refused = () => PRfb === "err" || PRfb === "unit" || Array.isArray(PRfb);
+  const refused = () => PRfb === "err" || PRfb === "unit" || Array.isArray(PRfb) || Boolean(PRfb?.why);
   const feedback = () => (refused() ? refusal(PRfb === "err" ? null : PRfb, L.typeNum)
     : `<b>${PRfb === "okt" ? L.right : L.wrong}</b>${stop()}${solution(PR)}`);
   const showP = () => {

@@ -15,7 +15,7 @@ import { pageData, filledTemplates, withMarks, OTHER_LANGUAGES } from './harness
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'regions', 'forms', 'count', 'w1', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
+const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'w1', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
 // What every language's notation gives (page/lang/README.md), and its words.
 const NOTATION = ['gaps', 'group', 'mark', 'minus', 'plural', 'times', 'words'];
 const NOTATION_WORDS = ['area', 'equals', 'minus', 'pow', 'times'];
