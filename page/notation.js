@@ -156,7 +156,7 @@
     if (P.sign) segs.push(signSeg());
     segs.push(P.inf ? seg("∞") : digitSeg(P, table));
     if (P.e !== null) {
-      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.times ? " " : "");
+      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.said ?? (N.gaps.times ? " " : ""));
       // (Its power heard as the stylesheet says a raised exponent, where symbols are not heard in words.)
       const power = powerSeg("10", P.e);
       segs.push(gap, seg(N.times, heard() ? heard().times ?? words().times : null, N.times, words().times), gap, heard() ? power : { ...power, w: null });
@@ -232,8 +232,9 @@
     return seg(glyphs, w, glyphs, w ?? glyphs);
   };
   // A unit alone (the unit to convert to): Latin letters hold their order by themselves.
-  const unit = (p, b, n = 1) => {
-    const segs = [unitSeg(p, b, n)];
+  // (count: the form its words take, where a question's blank stands for the number before it.)
+  const unit = (p, b, n = 1, count = "one") => {
+    const segs = [unitSeg(p, b, n, () => count)];
     return piece(mode => render(segs, mode), NaN, "other", segs);
   };
   // A quantity: a number (or a power of ten) and its unit, apart by the language's gap.
@@ -246,6 +247,10 @@
   // spaces), "～" (a range: none), "×" (by the language's gap), "(" and ")", ")²" and ")³" (a bracket raised), "?" (the
   // blank a question asks for), " " (a space).
   const signSegs = s => {
+    if (s[0] === "\u00a0" && s.length > 1) {
+      const [first, ...rest] = signSegs(s.slice(1));
+      return first === SP ? [seg("\u00a0", null, "\u00a0", " "), ...rest] : [first, ...rest];
+    }
     if (s === " ") return [SP];
     if (s === "(") return [seg("(")];
     if (s === ")") return [seg(")")];
@@ -254,7 +259,7 @@
     if (/^\)[²³]$/.test(s)) return [powerSeg(")", unsup(s[1]))];
     if (s === "?") return [seg(N.blank?.[0] ?? "?", N.blank?.[1] ?? null)];
     if (s === "×") {
-      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.times ? " " : "");
+      const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.said ?? (N.gaps.times ? " " : ""));
       return [gap, seg(N.times, heard() ? heard().times ?? words().times : null, N.times, words().times), gap];
     }
     const w = heard() ? (s === "=" ? words().equals : heard().signs[s]) : null;
@@ -312,8 +317,9 @@
         items.push(unitOf(t.unit, null));
         continue;
       } else {
-        // Signs, with the spaces the formula gives them.
-        items.push(t.sign === "·" ? "×" : t.sign);
+        // Signs, with the spaces the formula gives them (no break where the text holds a no-break space).
+        const tight = tokens[i - 1]?.sp?.includes("\u00a0") ? "\u00a0" : "";
+        items.push(tight + (t.sign === "·" ? "×" : t.sign));
         continue;
       }
       // A number or a power, then its unit.

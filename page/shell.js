@@ -197,16 +197,18 @@
     btn.textContent = (L.menu ?? L.name) + " ▾";
     btn.setAttribute("aria-label", `${L.language}${L.sep ?? ", "}${L.menu ?? L.name}`);
     current(code);
-    // The digits control, where the language writes more than one set: a button each, by its data.
+    // The digits control, where the language writes more than one set: a button each, by its data;
+    // elsewhere hidden, as the markup has it.
     const nu = $(".nu"), systems = Object.entries(N.numbering ?? {});
+    NU_MARKUP ??= [nu.lang, nu.getAttribute("aria-label"), nu.innerHTML];
     nu.classList.toggle("on", systems.length > 1);
-    if (systems.length > 1) {
-      nu.lang = code;
-      nu.setAttribute("aria-label", N.numberingName);
-      nu.innerHTML = systems.map(([k, x]) =>
-        `<button class="btn" value="${k}" aria-label="${x.name}" aria-pressed="${k === NU}">${x.label}</button>`).join("");
-    }
+    const [lang, name, html] = systems.length > 1 ? [code, N.numberingName, systems.map(([k, x]) =>
+      `<button class="btn" value="${k}" aria-label="${x.name}" aria-pressed="${k === NU}">${x.label}</button>`).join("")] : NU_MARKUP;
+    nu.lang = lang;
+    nu.setAttribute("aria-label", name);
+    nu.innerHTML = html;
   };
+  let NU_MARKUP = null;
   // Another language, in place: all the reader has stays, written anew; the address keeps it (its
   // tag for the language, or the tag the menu's entry names).
   const switchTo = (code, tag = tagOf(code)) => {

@@ -16,7 +16,7 @@ import vm from 'node:vm';
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const SRC = join(ROOT, 'page');
 const PAGE = join(SRC, 'index.html');
-export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar'];
+export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar', 'ru'];
 export const BEHAVIOUR = ['start.js', 'notation.js', 'panes/table.js', 'panes/converter.js', 'panes/ladder.js',
   'panes/practice.js', 'panes/worksheet.js', 'panes/quiz.js', 'shell.js'];
 
@@ -34,7 +34,7 @@ const script = (name) => {
 // Every quantity of a language's texts marked for the notation (page/lang/README.md): each token
 // made of what a quantity is made of, no power of ten or number with its unit outside one.
 const TOKEN = /\{[=@]([^{}]*)\}/g;
-const QUANTITY = /^[\d\s.,\u202f\u00a0−+±=≈～×·*()?:;/^eE⁰¹²³⁴⁵⁶⁷⁸⁹⁻A-Za-zµÅ-]+$/;
+const QUANTITY = /^[\d\s.,\u202f\u00a0−+±=≈～×·*()?:;/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻\p{L}µÅ-]+$/u;
 const BARE = [
   ['a power of ten', /[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]/],
   ['a number and its unit', /\d[ \u00a0\u202f]?(?:da|[QRYZEPTGMkhdcmµnpfazyrq])?(?:mol|Hz|Pa|[mgLsJWBtÅ]|ppm)(?:[²³/]|(?![\p{L}\d]))/u],
@@ -42,10 +42,15 @@ const BARE = [
 const marked = (code, t) => {
   const strings = (x, at) => (typeof x === 'string' ? [[at, x]] : x && typeof x === 'object'
     ? Object.entries(x).flatMap(([k, y]) => (k === 'notation' ? [] : strings(y, `${at}.${k}`))) : []);
+  // (And in the language's own script's symbols, where it writes them: 2,5 км.)
+  const script = t.notation?.script, alt = (o) => Object.values(o).sort((a, b) => b.length - a.length).join('|');
+  const own = script && new RegExp(`\\d[ \\u00a0\\u202f]?(?:${alt(script.prefixes)})?(?:${alt(script.units)})(?:[²³/]|(?![\\p{L}\\d]))`, 'u');
   for (const [at, text] of strings(t, code)) {
     for (const [, q] of text.matchAll(TOKEN)) if (!QUANTITY.test(q)) fail(`page/lang/${code}.js, ${at}: "${q}" is no quantity`);
     const rest = text.replace(TOKEN, '');
-    for (const [what, re] of BARE) if (re.test(rest)) fail(`page/lang/${code}.js, ${at}: ${what} outside a {=…} token: ${text}`);
+    for (const [what, re] of [...BARE, ...(own ? [['a number and its unit', own]] : [])]) {
+      if (re.test(rest)) fail(`page/lang/${code}.js, ${at}: ${what} outside a {=…} token: ${text}`);
+    }
   }
 };
 // A language's file and the table it gives.

@@ -4,6 +4,10 @@
   const ladderNames = () => {
     const k = PFX.findIndex(p => p[1] === "k");
     const names = [0, 1, 2, 3, 4, 5, 6].map(j => L.pfx[k + j] || L.base);
+    // Each step's symbol in the language's script (к, г, да), the base unit's step a text of its own.
+    const symbols = [0, 1, 2, 3, 4, 5, 6].map(j => PFX[k + j][1] && symbolOf(PFX[k + j][1]));
+    $$('.ladder text[font-size="16"]').forEach((t, j) => symbols[j] && (t.textContent = symbols[j]));
+    $$(".rungs li b").forEach((b, j) => symbols[j] && (b.textContent = symbols[j]));
     // 10⁰ on the base unit's step, as the diagram has it.
     const power = e => isolate([powerSeg("10", e)]);
     $$('.ladder text[font-size="12"]').forEach((t, j) => {

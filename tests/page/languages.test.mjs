@@ -30,7 +30,23 @@ const LANGS = {
   ar: { name: 'العربية', tag: 'ar', milli: ['ملّي', '0.001', 'جزء من ألف'], tera: ['تيرا', 'تريليون'], mark: '.',
     times: `${NB}×${NB}`, gap: NB, equals: `${NB}=${NB}`, said: /^2\.5 ضرب 10 أُس 12 كيلومتر يساوي 2\.5 ضرب 10 أُس 18 ملّيمتر$/,
     typed: ['2.5e12', '٢٫٥e١٢', '۲٫۵e۱۲', '\u200f2,5\u061ce12', '2.5 × 10¹²'], rtl: true },
+  // Russian: the school symbols (км, мм) read back as the SI's by `latin`; a sheet of its own, since
+  // it never draws a pair its symbols make a word of (Гс, смоль).
+  ru: { name: 'Русский', tag: 'ru', milli: ['милли', '0,001', 'одна тысячная'], tera: ['тера', 'триллион'], mark: ',',
+    times: '·', gap: NB, said: /^2,5 умножить на 10 в степени 12 километров равно 2,5 умножить на 10 в степени 18 миллиметров$/,
+    typed: ['2,5e12', '2.5e12', '2,5е12', '2,5х10^12', '2,5*10^12'], latin: (t) => fromCyrillic(t), ownSheets: true },
 };
+// Russian school symbols (ГОСТ 8.417) as the SI's, for the checks that read the SI's: a word that is
+// a prefix's and a unit's symbol (км, мкмоль, ГГц), the rest as it stands.
+const RU_PREFIXES = { Г: 'G', М: 'M', к: 'k', г: 'h', да: 'da', д: 'd', с: 'c', м: 'm', мк: '\u00b5', н: 'n', п: 'p' };
+const RU_UNITS = [['моль', 'mol'], ['Дж', 'J'], ['Гц', 'Hz'], ['Па', 'Pa'], ['Вт', 'W'], ['м', 'm'], ['г', 'g'], ['л', 'L'], ['с', 's']];
+const fromCyrillic = (t) => t.replace(/(?<!\p{L})\p{Script=Cyrillic}+(?!\p{L})/gu, (w) => {
+  for (const [u, latin] of RU_UNITS) {
+    const p = w.endsWith(u) ? w.slice(0, -u.length) : null;
+    if (p !== null && (p === '' || p in RU_PREFIXES)) return (RU_PREFIXES[p] ?? '') + latin;
+  }
+  return w;
+});
 // A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
 // groups, minus signs as hyphens, a product and a full stop as in English.
 const plainer = (t) => unmarked(t).replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/[\u00a0\u202f]/g, ' ').replace(/\u2212/g, '-')
@@ -57,7 +73,7 @@ const openTab = (page, key) => page.evaluate((k) => document.querySelector(`.tab
 const rows = async (page) => {
   const [cells] = await drawnTexts(page, ['#pT td']);
   return new Map(cells.map((_, i) => cells.slice(i, i + 6).map((c) => c.trim())).filter((_, i) => i % 6 === 0)
-    .map((row) => [row[1], row]));
+    .map((row) => [row[1].match(/\(([^)]+)\)$/)?.[1] ?? row[1], row]));
 };
 
 // Every language the page has is a row above.
@@ -105,14 +121,14 @@ inBrowsers('languages', (ctx) => {
           for (const sr of c.querySelectorAll('.sr')) sr.remove();
           return { html: first.innerHTML, said: document.querySelector('#say').textContent, kind: first.className, text: c.textContent };
         }), [...want.typed, '45 000', '2.500', '2,500.5']).then((r) => r.map((x) => ({ ...x, text: unmarked(x.text) })));
-        const [x, y] = [want.times, want.gap];
-        want.typed.forEach((value, i) => assert.equal(drawn(reads[i].html),
+        const [x, y] = [want.times, want.gap], latin = want.latin ?? ((text) => text);
+        want.typed.forEach((value, i) => assert.equal(latin(drawn(reads[i].html)),
           `2${want.mark}5${x}10<sup>12</sup>${y}km${want.equals ?? ' = '}2${want.mark}5${x}10<sup>18</sup>${y}mm`, value));
         assert.match(reads[want.typed.length - 1].said, want.said);
         // Digits in groups of three are read; where the mark is the comma, a point before three
         // digits is read neither way and a thousands comma is no number.
         const [grouped, point, comma] = reads.slice(want.typed.length);
-        assert.match(grouped.text, /^45.000.km.=./);
+        assert.match(latin(grouped.text), /^45.000.km.=./);
         if (want.mark === ',') {
           assert.equal(point.kind, 'err');
           assert.ok(plainer(point.text).includes('2500') && point.text.includes('2,5'), point.text);
@@ -123,7 +139,7 @@ inBrowsers('languages', (ctx) => {
         // Practice: the problem worked out here, the answer with the language's mark (in full-width
         // digits where an input method gives them), checked with Enter, judged right.
         await openTab(page, 'practice');
-        const q = plainer(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' '));
+        const q = latin(plainer(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' ')));
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
         const [f] = unit(m[2]), [to] = unit(m[3]);
@@ -145,7 +161,9 @@ inBrowsers('languages', (ctx) => {
         })).then((r) => JSON.parse(unmarked(JSON.stringify(r))));
         assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
         assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
-        assert.ok(rev.entries.some((e) => e.includes(`8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`)), 'a value with its decimal mark');
+        // (A language whose draws skip pairs of its symbols draws other questions from the same numbers.)
+        const value = want.ownSheets ? new RegExp(`\\d\\${want.mark}\\d${want.gap.replace(NB, '\u00a0')}\\S`) : `8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`;
+        assert.ok(rev.entries.some((e) => (want.ownSheets ? value.test(latin(e)) : latin(e).includes(value))), 'a value with its decimal mark');
 
         // Sheet 4821: the English sheet's problems, the key right by exact arithmetic.
         await recordPrints(page);
@@ -156,13 +174,14 @@ inBrowsers('languages', (ctx) => {
           return (${SHEET_TEXTS})(window.__prints.at(-1));
         })()`);
         s.key.forEach(([, written], i) => {
-          const line = plainer(written).replace(/ · /g, ' × ');
-          const [v, from, toU] = SHEET_4821[i];
+          const line = latin(plainer(written)).replace(/ ?· ?/g, ' × ');
           const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
           assert.ok(k, line);
+          // (A language with a sheet of its own: the key's arithmetic right, the problems its own.)
+          const [v, from, toU] = want.ownSheets ? [k[1].replace(want.mark, '.'), k[2], k[5]] : SHEET_4821[i];
           assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', want.mark), from, toU], line);
           assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP.get(unit(from)[0]) - EXP.get(unit(toU)[0])), line);
-          assert.ok(plainer(s.problems[i][1]).includes(`${v.replace('.', want.mark)} ${from}`), s.problems[i][1]);
+          assert.ok(latin(plainer(s.problems[i][1])).includes(`${v.replace('.', want.mark)} ${from}`), s.problems[i][1]);
         });
         assert.deepEqual([s.problems.length, s.key.length], [12, 12]);
         if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
@@ -438,6 +457,7 @@ const SHARED = {
     'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
   zh: [],
   ar: [],
+  ru: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };

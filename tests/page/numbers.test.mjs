@@ -78,6 +78,9 @@ const READ_MX = READ_POINT;
 const READ_CH = [...READ_POINT, ['45’000', 45000], ["45'000", 45000], ['0,072', 0.072], ['1’234.5', 1234.5]];
 // Spain: the raised comma of handwriting.
 const READ_ES = [["2'5", 2.5], ["0'00034", 0.00034], ['2’5', 2.5]];
+// Russian, typed in the Russian layout: Cyrillic е for e and х for ×, "*" (ru-design.md).
+const READ_RU = [['2,5е-3', 0.0025], ['2,5Е3', 2500], ['2,5х10^3', 2500], ['2,5Х10^-3', 0.0025], ['2,5*10^3', 2500],
+  ['1,500', 1.5], ['2.5е3', 2500], ['2,5 км', 'unit'], ['е3', NaN]];
 // Chinese reads as Mexico does, and what a Chinese input method types: full-width digits, letters
 // and signs, "。" for the point, an ideographic space between groups.
 const READ_ZH = [
@@ -116,7 +119,7 @@ const read = (page, text) => page.evaluate((t) => {
   for (const sr of out.querySelectorAll('.sr')) sr.remove();
   if (out.className === 'err') return { refused: out.textContent };
   for (const s of out.querySelectorAll('sup')) s.textContent = `e${s.textContent}`;
-  return { shown: out.textContent.split(/\s(?=km)/)[0] };
+  return { shown: out.textContent.split(/\s(?=km|км)/)[0] };
 }, text).then((r) => ({ refused: r.refused && unmarked(r.refused), shown: r.shown && unmarked(r.shown) }));
 // The number a result line shows.
 const value = (shown) => Number(shown.replace(/\s?[×·]\s?10/, '').replace(/\u2212/g, '-')
@@ -144,7 +147,7 @@ const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, num
 
 inBrowsers('numbers', (ctx) => {
   pageTest(ctx, 'what a typed text reads as, in each language', { once: true, hash: '#convert' }, async ({ page }) => {
-    for (const lang of ['en', 'es', 'fr', 'de']) {
+    for (const lang of ['en', 'es', 'fr', 'de', 'ru']) {
       await switchTo(page, lang);
       const t = await textsFor(page, lang);
       // A number as the page writes it in the language: the comma, groups from 3 + `group` digits.
@@ -159,6 +162,7 @@ inBrowsers('numbers', (ctx) => {
         } else judge(got, want, t, `${lang}: ${typed}`);
       }
       if (lang === 'es') for (const [typed, want] of READ_ES) judge(await read(page, typed), want, t, `es: ${typed}`);
+      if (lang === 'ru') for (const [typed, want] of READ_RU) judge(await read(page, typed), want, t, `ru: ${typed}`);
     }
   });
 

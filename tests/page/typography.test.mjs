@@ -21,7 +21,7 @@ const textsOf = (t, drawn = false) => {
     if (typeof v === 'string') out.push(v);
     else if (Array.isArray(v)) v.forEach(take);
     // (Of the notation, its words: what it reads and its digits are no text.)
-    else if (v && typeof v === 'object' && ![t.mark, t.regions, t.notation.read, t.notation.numbering, drawn && t.notation.say].includes(v)) Object.values(v).forEach(take);
+    else if (v && typeof v === 'object' && ![t.mark, t.regions, t.type, t.notation.read, t.notation.numbering, drawn && t.notation.say].includes(v)) Object.values(v).forEach(take);
   };
   const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !k.includes('@aria-'))) : t.page;
   take(Object.fromEntries(Object.entries({ ...t, page }).filter(([, v]) => typeof v !== 'function')));
@@ -57,6 +57,13 @@ const OWN = {
   // signs), « » for quotations; verbal nouns for instructions and praise, which address girls and
   // boys alike, never a command to a boy; مليار, never بليون; the unit without a prefix never called
   // a base unit (the base unit of mass is the kilogram).
+  // Russian: «ёлочки» for quotations, no year written «2022 г.» (г after a number is the gram), and
+  // no Latin letter inside a Cyrillic word (one Latin c in «cм» breaks speech and matching).
+  ru: [
+    ['quotation marks « »', /"/],
+    ['a year as «2022 г.»', /\d{4}\s?г\./],
+    ['a Latin letter inside a Cyrillic word', /\p{Script=Cyrillic}\p{Script=Latin}|\p{Script=Latin}\p{Script=Cyrillic}/u],
+  ],
   ar: [
     ['، ؛ ؟ in an Arabic sentence', /\p{Script=Arabic}\s*[,;?]|[,;]\s*\p{Script=Arabic}/u],
     ['quotation marks « »', /"/],

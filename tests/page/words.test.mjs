@@ -48,7 +48,7 @@ test('every language gives every text the English gives, in the same form', () =
     const N = t.notation;
     assert.deepEqual(NOTATION.filter((k) => N[k] === undefined), [], `${lang}: its notation`);
     assert.deepEqual(NOTATION_WORDS.filter((k) => N.words[k] === undefined), [], `${lang}: its notation's words`);
-    assert.deepEqual(Object.keys(N.gaps).filter((k) => k !== 'stop').sort(), ['times', 'unit'], `${lang}: its notation's gaps`);
+    assert.deepEqual(Object.keys(N.gaps).filter((k) => k !== 'stop' && k !== 'said').sort(), ['times', 'unit'], `${lang}: its notation's gaps`);
     // Each numbering system: ten digits and a mark of its own, or the Western ones.
     for (const [k, sys] of Object.entries(N.numbering ?? {})) assert.ok(sys.digits === undefined || [...sys.digits].length === 10, `${lang}: ${k}`);
     // Every template with the values it can be given: no slot left empty, every token known to the
@@ -114,8 +114,9 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     '-6': 'micrometer', '-9': 'nanometer', '-12': 'picometer' };
   for (const lang of ['en', ...OTHERS]) {
     const t = TEXTS[lang];
-    // (Chinese leaves whole numbers of four digits ungrouped, as GB/T 15835 allows and books do.)
-    assert.equal(t.notation.group, lang === 'en' ? null : lang === 'zh' ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    // (Chinese and Russian leave whole numbers of four digits ungrouped, as GB/T 15835 allows and
+    // books do: 1000 but 10 000.)
+    assert.equal(t.notation.group, lang === 'en' ? null : ['zh', 'ru'].includes(lang) ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
     // The singular is CLDR's plural category "one", of the language's own rules.
     assert.equal(t.notation.plural, lang, `${lang}: its plural rules`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
@@ -141,7 +142,7 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
 // A number's words compared without the article ICU puts before it ("un millón", "eine Milliarde",
 // "eintausend"), its soft hyphens and its case: the table names the power, the way a textbook's
 // table of prefixes does.
-const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein) /, '').replace(/^ein(?=hundert|tausend)/, '');
+const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|один|одна) /, '').replace(/^ein(?=hundert|tausend)/, '');
 
 // ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
 // Japan keep: mainland books write 一万亿 (the table below).
@@ -208,6 +209,14 @@ const LONG_SCALE = {
     '-12': 'جزء من تريليون', '-15': 'جزء من ألف تريليون', '-18': '{=10⁻¹⁸}', '-21': '{=10⁻²¹}', '-24': '{=10⁻²⁴}',
     '-27': '{=10⁻²⁷}', '-30': '{=10⁻³⁰}',
   },
+  // Russian (ru-design.md): the short scale with миллиард for 10⁹ (not биллион), each power's
+  // name past ICU's quadrillion, whose spell-out breaks there; fractions feminine (доля understood).
+  ru: {
+    18: 'квинтиллион', 21: 'секстиллион', 24: 'септиллион', 27: 'октиллион', 30: 'нониллион',
+    '-1': 'одна десятая', '-2': 'одна сотая', '-3': 'одна тысячная', '-6': 'одна миллионная', '-9': 'одна миллиардная',
+    '-12': 'одна триллионная', '-15': 'одна квадриллионная', '-18': 'одна квинтиллионная', '-21': 'одна секстиллионная',
+    '-24': 'одна септиллионная', '-27': 'одна октиллионная', '-30': 'одна нониллионная',
+  },
 };
 // Egypt's schools spell ج for the g of giga, mega and gram, مللي for milli, وات for watt and مائة.
 const EGYPT = { pfx: { G: 'جيجا', M: 'ميجا', m: 'مللي' }, units: { g: 'جرام', W: 'وات' }, words: { 2: 'مائة', '-2': 'جزء من مائة' } };
@@ -237,7 +246,9 @@ test('counted texts have a phrase for each plural category of the language', () 
     const categories = new Intl.PluralRules(lang).resolvedOptions().pluralCategories;
     for (const [k, forms] of Object.entries(TEXTS[lang].forms)) {
       assert.deepEqual(Object.keys(forms).sort(), [...categories].sort(), `${lang}.forms.${k}`);
-      for (const [c, phrase] of Object.entries(forms)) assert.equal(phrase.includes('#'), !['zero', 'one', 'two'].includes(c), `${lang}.forms.${k}.${c}: ${phrase}`);
+      // (A category of one whole number, as Arabic's one and two, may say it by the phrase alone.)
+      const rules = new Intl.PluralRules(lang), alone = (c) => [...Array(201).keys()].filter((n) => rules.select(n) === c).length === 1;
+      for (const [c, phrase] of Object.entries(forms)) assert.equal(phrase.includes('#'), !alone(c), `${lang}.forms.${k}.${c}: ${phrase}`);
       for (const n of [0, 1, 2, 3, 11, 100, 103]) assert.doesNotMatch(withMarks(TEXTS[lang]).count(k, n), /#|\{/, `${lang}: ${k} ${n}`);
     }
   }
