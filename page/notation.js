@@ -426,7 +426,7 @@
     return N.read?.groups?.mark === c ? num(read) : [read, null, c];
   };
   // A refusal's words: a number read two ways, with its unit, or as the language says why.
-  const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : r?.why ? text(L[r.why](r.x && reading(r.x)))
+  const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : r?.why ? text(r.x ? L[r.why](reading(r.x)) : L[r.why])
     : text(r === "unit" ? L.numberOnly : nan));
   const numIn = str => {
     const x = readNum(str);

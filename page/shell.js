@@ -186,11 +186,12 @@
     if (code === "en") root.removeAttribute("style");
     else for (const [k, t] of Object.entries(L.alt)) root.style.setProperty("--w-" + k, JSON.stringify(t));
     // The stylesheet's choices that are the language's: its type (fonts, size, line height, set
-    // upright), its digits' list numbering.
-    const list = N.numbering?.[NU]?.list;
-    for (const [k, v] of Object.entries({ ...L.type, list })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
+    // upright), its digits' list numbering, its letters for the quiz's options.
+    const list = N.numbering?.[NU]?.list, opts = Object.fromEntries((L.letters ?? []).map((x, i) => [`opt${i + 1}`, JSON.stringify(x)]));
+    for (const [k, v] of Object.entries({ ...L.type, list, ...opts })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
     root.toggleAttribute("data-type", Boolean(L.type));
     root.toggleAttribute("data-list", Boolean(list));
+    root.toggleAttribute("data-letters", Boolean(L.letters));
     fixedTexts(start);
     ladderNames();
     const btn = $("#lgBtn");

@@ -16,7 +16,7 @@ import vm from 'node:vm';
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const SRC = join(ROOT, 'page');
 const PAGE = join(SRC, 'index.html');
-export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar', 'ru'];
+export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar', 'hi', 'bn', 'ru'];
 export const BEHAVIOUR = ['start.js', 'notation.js', 'panes/table.js', 'panes/converter.js', 'panes/ladder.js',
   'panes/practice.js', 'panes/worksheet.js', 'panes/quiz.js', 'shell.js'];
 

@@ -40,6 +40,9 @@ check_pkg fonts-dejavu-core
 check_pkg fonts-liberation
 # Chinese: the page's Chinese text on screen, in the pictures and on paper (Noto Sans and Serif CJK SC).
 check_pkg fonts-noto-cjk
+# Hindi and Bengali: Devanagari and Bengali letters in the pictures and on paper (Lohit).
+check_pkg fonts-lohit-deva
+check_pkg fonts-lohit-beng-bengali
 # The languages' number words are checked against ICU's spell-out rules (Debian's own Python).
 check_pkg python3-icu
 # Page handouts: the print test reads the PDFs back.

@@ -80,7 +80,9 @@
     const [q, a, alsoTrue] = rnd(T);
     // Never the question's own quantity: "1 mL equals… 1 mL" is true.
     const pool = T.filter(r => r[1] !== a && !alsoTrue.includes(r[1]) && r[0] !== q && r[1] !== q).map(r => r[1]);
-    return record(() => [L.q4(quantity(q)), `${quantity(`${q} = ${a}`)}${L.stop}`], () => quantity(a),
+    // (Where a language ends the sentence on a word, its own explanation: "… होता है।")
+    const why = () => (L.w4 ? L.w4(quantity(`${q} = ${a}`)) : `${quantity(`${q} = ${a}`)}${L.stop}`);
+    return record(() => [L.q4(quantity(q)), why()], () => quantity(a),
       shuf(pool).slice(0, 3).map(o => () => quantity(o)));
   };
 

@@ -30,6 +30,15 @@ const LANGS = {
   ar: { name: 'العربية', tag: 'ar', milli: ['ملّي', '0.001', 'جزء من ألف'], tera: ['تيرا', 'تريليون'], mark: '.',
     times: `${NB}×${NB}`, gap: NB, equals: `${NB}=${NB}`, said: /^2\.5 ضرب 10 أُس 12 كيلومتر يساوي 2\.5 ضرب 10 أُس 18 ملّيمتر$/,
     typed: ['2.5e12', '٢٫٥e١٢', '۲٫۵e۱۲', '\u200f2,5\u061ce12', '2.5 × 10¹²'], rtl: true },
+  // Hindi: Western digits and the point; Devanagari digits, the danda for the point and "*" typed.
+  hi: { name: 'हिन्दी', tag: 'hi', milli: ['मिली', '0.001', 'हज़ारवाँ भाग'], tera: ['टेरा', 'एक लाख करोड़'], mark: '.',
+    times: `${NB}×${NB}`, gap: NB, said: /^2\.5 गुणा 10 की घात 12 किलोमीटर बराबर 2\.5 गुणा 10 की घात 18 मिलीमीटर$/,
+    typed: ['2.5e12', '२.५e१२', '2।5e12', '2.5*10^12', '2.5 × 10¹²'] },
+  // Bengali: Bengali digits (read back by `latin`), the point; the দাঁড়ি for the point, এ for e, lakh
+  // commas typed.
+  bn: { name: 'বাংলা', tag: 'bn', milli: ['মিলি', '০.০০১', 'হাজার ভাগের এক ভাগ'], tera: ['টেরা', 'এক লক্ষ কোটি (১ ট্রিলিয়ন)'], mark: '.',
+    times: `${NB}×${NB}`, gap: NB, said: /^২\.৫ গুণ ১০-এর ঘাত ১২ কিলোমিটার সমান ২\.৫ গুণ ১০-এর ঘাত ১৮ মিলিমিটার$/,
+    typed: ['2.5e12', '২.৫e১২', '২।৫এ১২', '2.5*10^12', '২.৫ × ১০^১২'], latin: (t) => ascii(t) },
   // Russian: the school symbols (км, мм) read back as the SI's by `latin`; a sheet of its own, since
   // it never draws a pair its symbols make a word of (Гс, смоль).
   ru: { name: 'Русский', tag: 'ru', milli: ['милли', '0,001', 'одна тысячная'], tera: ['тера', 'триллион'], mark: ',',
@@ -47,6 +56,8 @@ const fromCyrillic = (t) => t.replace(/(?<!\p{L})\p{Script=Cyrillic}+(?!\p{L})/g
   }
   return w;
 });
+// Bengali digits as Western ones.
+const ascii = (t) => t.replace(/[০-৯]/g, (d) => d.charCodeAt(0) - 0x9e6);
 // A text with its numbers as a test reads them: no-break spaces as spaces, digits without their
 // groups, minus signs as hyphens, a product and a full stop as in English.
 const plainer = (t) => unmarked(t).replace(/(?<=\d)\u202f(?=\d)/g, '').replace(/[\u00a0\u202f]/g, ' ').replace(/\u2212/g, '-')
@@ -139,7 +150,7 @@ inBrowsers('languages', (ctx) => {
         // Practice: the problem worked out here, the answer with the language's mark (in full-width
         // digits where an input method gives them), checked with Enter, judged right.
         await openTab(page, 'practice');
-        const q = latin(plainer(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' ')));
+        const q = plainer(latin(drawn(await page.$eval('#prQ', (e) => e.innerHTML)).replace(/&nbsp;/g, ' ')));
         const m = /<b>(\S+) (\S+)<\/b>.*<b>(\S+)<\/b>/.exec(q);
         assert.ok(m, q);
         const [f] = unit(m[2]), [to] = unit(m[3]);
@@ -159,7 +170,7 @@ inBrowsers('languages', (ctx) => {
           entries: [...document.querySelectorAll('#qRev li')].map((li) => li.textContent),
           retry: document.querySelector('#qRetry').textContent,
         })).then((r) => JSON.parse(unmarked(JSON.stringify(r))));
-        assert.deepEqual([rev.score, rev.head, rev.retry, rev.entries.length], [t.score, t.missed, t.retry, 12]);
+        assert.deepEqual([ascii(rev.score), rev.head, ascii(rev.retry), rev.entries.length], [t.score, t.missed, t.retry, 12]);
         assert.ok(rev.entries.every((e) => e.includes(t.yours)), rev.entries.join('\n'));
         // (A language whose draws skip pairs of its symbols draws other questions from the same numbers.)
         const value = want.ownSheets ? new RegExp(`\\d\\${want.mark}\\d${want.gap.replace(NB, '\u00a0')}\\S`) : `8${want.mark}0${want.gap.replace(NB, '\u00a0')}GHz`;
@@ -174,14 +185,15 @@ inBrowsers('languages', (ctx) => {
           return (${SHEET_TEXTS})(window.__prints.at(-1));
         })()`);
         s.key.forEach(([, written], i) => {
-          const line = latin(plainer(written)).replace(/ ?· ?/g, ' × ');
-          const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+)\. /.exec(line);
+          const line = plainer(latin(written)).replace(/ ?· ?/g, ' × ');
+          // (The formula ends its sentence, or the sentence goes on after it: "… Gs होता है।")
+          const k = /^(\S+) (\S+) = (\S+)(?: × 10\^(-?\d+))? (\S+?)[.।]? /.exec(line);
           assert.ok(k, line);
           // (A language with a sheet of its own: the key's arithmetic right, the problems its own.)
           const [v, from, toU] = want.ownSheets ? [k[1].replace(want.mark, '.'), k[2], k[5]] : SHEET_4821[i];
           assert.deepEqual([k[1], k[2], k[5]], [v.replace('.', want.mark), from, toU], line);
           assert.equal(exact(k[3].replace(',', '.'), Number(k[4] ?? 0)), exact(v, EXP.get(unit(from)[0]) - EXP.get(unit(toU)[0])), line);
-          assert.ok(latin(plainer(s.problems[i][1])).includes(`${v.replace('.', want.mark)} ${from}`), s.problems[i][1]);
+          assert.ok(plainer(latin(s.problems[i][1])).includes(`${v.replace('.', want.mark)} ${from}`), s.problems[i][1]);
         });
         assert.deepEqual([s.problems.length, s.key.length], [12, 12]);
         if (ctx.engine === 'webkit') return; // WebKitGTK's WebDriver has no print command
@@ -457,6 +469,8 @@ const SHARED = {
     'section', 'sections', 'date', 'case', 'six', 'question', 'score'],
   zh: [],
   ar: [],
+  hi: [],
+  bn: [],
   ru: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],

@@ -78,6 +78,17 @@ const READ_MX = READ_POINT;
 const READ_CH = [...READ_POINT, ['45’000', 45000], ["45'000", 45000], ['0,072', 0.072], ['1’234.5', 1234.5]];
 // Spain: the raised comma of handwriting.
 const READ_ES = [["2'5", 2.5], ["0'00034", 0.00034], ['2’5', 2.5]];
+// Hindi and Bengali, where the point is always the decimal mark and the comma only stands between
+// groups, in threes or as lakhs and crores (1,00,000): their digits, the danda typed for the point
+// (Bengali keyboards also type এ for e, এক্স for × and ঁ for ^), "*" (hi-design.md, bn-design.md).
+const READ_INDIA = [
+  ['1,00,000', 100000], ['10,00,000', 1e6], ['12,34,567', 1234567], ['1,000', 1000], ['1,000,000', 1e6], ['2,500.5', 2500.5],
+  ['1.000', 1], ['2.500', 2.5], ['2.5*10^3', 2500], ['2।5', 2.5], ['−2.5', -2.5],
+  ['2,5', { comma: '2.5' }], ['0,5', { comma: '0.5' }], ['1,0000', 'groups'], ['10,000,00', 'groups'], ['12,34', { comma: '12.34' }], ['1.000.000', NaN],
+];
+const READ_HI = [...READ_INDIA, ['१.५', 1.5], ['२,५००', 2500], ['१,००,०००', 100000]];
+const READ_BN = [...READ_INDIA, ['২.৫', 2.5], ['২।৫', 2.5], ['১,২৩,৪৫৬', 123456], ['২।৫এ৩', 2500], ['২.৫এক্স১০ঁ৩', 2500], ['২.৫০০', 2.5],
+  ['২,৫', { comma: '2.5' }]];
 // Russian, typed in the Russian layout: Cyrillic е for e and х for ×, "*" (ru-design.md).
 const READ_RU = [['2,5е-3', 0.0025], ['2,5Е3', 2500], ['2,5х10^3', 2500], ['2,5Х10^-3', 0.0025], ['2,5*10^3', 2500],
   ['1,500', 1.5], ['2.5е3', 2500], ['2,5 км', 'unit'], ['е3', NaN]];
@@ -106,8 +117,8 @@ const READ_AR = [
   ['٢٫٥e-٣', 0.0025, 0.0025, 0.0025], ['٢٫٥ × ١٠⁻³', 0.0025, 0.0025, 0.0025], ['١٠⁻³', 0.001, 0.001, 0.001], ['10³', 1000, 1000, 1000],
   ['1,234,567', ['1234567', null], NaN, ['1234567', null]], ['abc', NaN, NaN, NaN], ['٢٫٥٫٣', NaN, NaN, NaN],
 ];
-// Eastern digits and ٫ as Western ones and the point, without the marks and groups.
-const western = (t) => unmarked(t).replace(/[٠-٩]/g, (d) => d.charCodeAt(0) - 0x660).replace('٫', '.').replaceAll(NNBSP, '');
+// Eastern and Bengali digits and ٫ as Western ones and the point, without the marks and groups.
+const western = (t) => unmarked(t).replace(/[٠-٩]/g, (d) => d.charCodeAt(0) - 0x660).replace(/[০-৯]/g, (d) => d.charCodeAt(0) - 0x9e6).replace('٫', '.').replaceAll(NNBSP, '');
 
 // The converter's value box given a text, with the same prefix on both sides: the number it reads
 // (from the result line, written in the language) or its refusal.
@@ -131,9 +142,13 @@ const switchTo = (page, lang) => page.evaluate((l) => {
 }, lang);
 
 // What the value box gave for a text, against what it should: a number, NaN (refused with `nan`),
-// 'unit' (refused with the language's own message), or two readings refused with both.
+// 'unit' (refused with the language's own message), two readings refused with both, 'groups'
+// (commas between no groups, refused as the language says) or { comma } (a comma for the point,
+// refused with the reading the point gives).
 const judge = (got, want, t, note) => {
-  if (Array.isArray(want)) {
+  if (want === 'groups') assert.equal(western(got.refused ?? ''), t.groups, note);
+  else if (want?.comma) assert.ok(got.refused && western(got.refused).includes(want.comma) && got.refused !== t.enter, `${note}: ${got.refused ?? got.shown}`);
+  else if (Array.isArray(want)) {
     // Refused with both readings, as the page writes them.
     const said = western(got.refused ?? '').replace(/(?<=\d),(?=\d)/g, '.');
     assert.ok(got.refused && want.every((r) => r === null || said.includes(r)), `${note}: ${got.refused ?? got.shown}`);
@@ -142,8 +157,8 @@ const judge = (got, want, t, note) => {
   else if (Number.isNaN(want)) assert.equal(got.refused?.replace(/(?<=\d),(?=\d)/g, '.'), t.enter, note);
   else assert.equal(value(western(got.shown ?? '')), want, `${note} reads as ${got.shown ?? got.refused}`);
 };
-const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, notation: TEXTS[x].notation }), l)
-  .then((t) => ({ ...t, enter: asWritten(t.enter), numberOnly: asWritten(t.numberOnly ?? '') }));
+const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, groups: TEXTS[x].groups, notation: TEXTS[x].notation }), l)
+  .then((t) => ({ ...t, enter: asWritten(t.enter), numberOnly: asWritten(t.numberOnly ?? ''), groups: t.groups }));
 
 inBrowsers('numbers', (ctx) => {
   pageTest(ctx, 'what a typed text reads as, in each language', { once: true, hash: '#convert' }, async ({ page }) => {
@@ -166,9 +181,9 @@ inBrowsers('numbers', (ctx) => {
     }
   });
 
-  pageTest(ctx, 'what a typed text reads as with a browser of Mexico or Switzerland, and in Chinese', { once: true, hash: '?lang=es#convert', languages: ['es-MX', 'de-CH'] },
+  pageTest(ctx, 'what a typed text reads as with a browser of Mexico or Switzerland, and in Chinese, Hindi and Bengali', { once: true, hash: '?lang=es#convert', languages: ['es-MX', 'de-CH'] },
     async ({ page }) => {
-      for (const [lang, cases] of [['es', READ_MX], ['de', READ_CH], ['zh', READ_ZH]]) {
+      for (const [lang, cases] of [['es', READ_MX], ['de', READ_CH], ['zh', READ_ZH], ['hi', READ_HI], ['bn', READ_BN]]) {
         await switchTo(page, lang);
         const t = await textsFor(page, lang);
         for (const [typed, want] of cases) judge(await read(page, typed), want, t, `${lang}: ${typed}`);

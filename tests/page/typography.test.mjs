@@ -64,6 +64,17 @@ const OWN = {
     ['a year as «2022 г.»', /\d{4}\s?г\./],
     ['a Latin letter inside a Cyrillic word', /\p{Script=Cyrillic}\p{Script=Latin}|\p{Script=Latin}\p{Script=Cyrillic}/u],
   ],
+  // Hindi: the danda never straight after a digit or a Latin symbol, where it reads as 1 or l
+  // (hi-design.md): a sentence ends on a Hindi word; quotation marks “ ” ‘ ’.
+  hi: [
+    ['a danda straight after a digit or a symbol', /[\p{Script=Latin}\dµ²³⁰¹⁴-⁹Å]।/u],
+    ['quotation marks “ ” ‘ ’', /"/],
+  ],
+  // Bengali: quotation marks “ ” ‘ ’, and the দাঁড়ি, never a full stop, at a sentence's end (bn-design.md).
+  bn: [
+    ['quotation marks “ ” ‘ ’', /"/],
+    ['a full stop at the end of a sentence', /\p{Script=Bengali}\p{M}*\.$/u],
+  ],
   ar: [
     ['، ؛ ؟ in an Arabic sentence', /\p{Script=Arabic}\s*[,;?]|[,;]\s*\p{Script=Arabic}/u],
     ['quotation marks « »', /"/],

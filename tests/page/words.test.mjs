@@ -15,7 +15,7 @@ import { pageData, filledTemplates, withMarks, OTHER_LANGUAGES } from './harness
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'w1', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
+const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'w1', 'w4', 'letters', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
 // What every language's notation gives (page/lang/README.md), and its words.
 const NOTATION = ['gaps', 'group', 'mark', 'minus', 'plural', 'times', 'words'];
 const NOTATION_WORDS = ['area', 'equals', 'minus', 'pow', 'times'];
@@ -65,6 +65,10 @@ test('every language gives every text the English gives, in the same form', () =
   }
 });
 
+// Where a school's spelling of a prefix differs from CLDR's, as its design reads it: Hindi एटो for
+// CLDR's अटो (hi-design.md); Bengali অ্যাটো, জেটা, ইয়োটা, রনা and কোয়েক্টো for CLDR's এট্টো, জেট্টা,
+// ইয়োট্টা, রোনা and কুয়েক্টো, against CLDR's own রন্টো and কোয়েটা (bn-design.md).
+const CORRECTED = { hi: { a: 'एटो' }, bn: { a: 'অ্যাটো', Z: 'জেটা', Y: 'ইয়োটা', R: 'রনা', q: 'কোয়েক্টো' } };
 test('prefix and unit names and the decimal mark are the ones CLDR gives for the language', () => {
   for (const lang of ['en', ...OTHERS]) {
     const mark = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal').value;
@@ -74,7 +78,7 @@ test('prefix and unit names and the decimal mark are the ones CLDR gives for the
     J: 'energy-joule', Pa: 'pressure-pascal', Hz: 'frequency-hertz', W: 'power-watt' };
   for (const lang of OTHERS) {
     const units = cldr(lang), t = TEXTS[lang];
-    const names = PFX.map((p) => (p[2] === 0 ? '' : units[`10p${p[2]}`].unitPrefixPattern.replace('{0}', '')));
+    const names = PFX.map((p) => (p[2] === 0 ? '' : CORRECTED[lang]?.[p[1]] ?? units[`10p${p[2]}`].unitPrefixPattern.replace('{0}', '')));
     assert.deepEqual(t.pfx, names, lang);
     if (lang === 'zh') continue; // its units' names: the next test
     for (const [sym, key] of Object.entries(UNITS)) {
@@ -114,9 +118,9 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     '-6': 'micrometer', '-9': 'nanometer', '-12': 'picometer' };
   for (const lang of ['en', ...OTHERS]) {
     const t = TEXTS[lang];
-    // (Chinese and Russian leave whole numbers of four digits ungrouped, as GB/T 15835 allows and
-    // books do: 1000 but 10 000.)
-    assert.equal(t.notation.group, lang === 'en' ? null : ['zh', 'ru'].includes(lang) ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    // (Chinese, Russian, Hindi and Bengali leave whole numbers of four digits ungrouped, as GB/T 15835 allows
+    // and books do: 1000 but 10 000.)
+    assert.equal(t.notation.group, lang === 'en' ? null : ['zh', 'ru', 'hi', 'bn'].includes(lang) ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
     // The singular is CLDR's plural category "one", of the language's own rules.
     assert.equal(t.notation.plural, lang, `${lang}: its plural rules`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
@@ -124,7 +128,7 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     // Chinese names it as GB 3100 does, above, and has one form; Arabic says it only in words for
     // screen readers, its prefix's name before the unit's as CLDR's prefixes have it, where CLDR's
     // own units write it otherwise: ملّي but مليمتر).
-    if (lang === 'ar') continue;
+    if (lang === 'ar' || lang === 'bn') continue;
     const units = cldr(lang === 'en' ? 'en-GB' : lang);
     for (const [n, power] of Object.entries(POWERS)) {
       for (const [e, length] of Object.entries(LENGTHS)) {
@@ -142,7 +146,7 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
 // A number's words compared without the article ICU puts before it ("un millón", "eine Milliarde",
 // "eintausend"), its soft hyphens and its case: the table names the power, the way a textbook's
 // table of prefixes does.
-const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|один|одна) /, '').replace(/^ein(?=hundert|tausend)/, '');
+const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|один|одна|एक) /, '').replace(/^ein(?=hundert|tausend)/, '');
 
 // ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
 // Japan keep: mainland books write 一万亿 (the table below).
@@ -153,7 +157,7 @@ test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of
 out = {}
 for lang in ${JSON.stringify(OTHERS)}:
     f = icu.RuleBasedNumberFormat(icu.URBNFRuleSetTag.SPELLOUT, icu.Locale(lang))
-    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 3, 6, 9) if lang == 'ar' else (0, 1, 2, 3, 6, 9, 12, 15))}
+    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 3, 6, 9) if lang == 'ar' else (0, 1, 2, 3, 6) if lang == 'hi' else () if lang == 'bn' else (0, 1, 2, 3, 6, 9, 12, 15))}
 print(json.dumps(out))`;
   // Debian's own interpreter, which the python3-icu package is built for.
   const icu = JSON.parse(execFileSync('/usr/bin/python3', ['-c', py], { encoding: 'utf8' }));
@@ -216,6 +220,26 @@ const LONG_SCALE = {
     '-1': 'одна десятая', '-2': 'одна сотая', '-3': 'одна тысячная', '-6': 'одна миллионная', '-9': 'одна миллиардная',
     '-12': 'одна триллионная', '-15': 'одна квадриллионная', '-18': 'одна квинтиллионная', '-21': 'одна секстиллионная',
     '-24': 'одна септиллионная', '-27': 'одна октиллионная', '-30': 'одна нониллионная',
+  },
+  // Hindi (hi-design.md): lakh and crore to 10¹², the words of Indian schools (सौ करोड़ for 10⁹, एक
+  // लाख करोड़ for 10¹², not ICU's अरब and खरब alone), then none in common use; ICU's spell-out is
+  // wrong from 10¹⁷. A fraction is its ordinal part (हज़ारवाँ भाग).
+  hi: {
+    9: 'सौ करोड़ (एक अरब)', 12: 'एक लाख करोड़', 15: 'शब्दों में प्रचलित नहीं', 18: 'शब्दों में प्रचलित नहीं',
+    21: 'शब्दों में प्रचलित नहीं', 24: 'शब्दों में प्रचलित नहीं', 27: 'शब्दों में प्रचलित नहीं', 30: 'शब्दों में प्रचलित नहीं',
+    '-1': 'दसवाँ भाग', '-2': 'सौवाँ भाग', '-3': 'हज़ारवाँ भाग', '-6': 'दस लाखवाँ भाग', '-9': 'सौ करोड़वाँ भाग',
+    '-12': 'एक लाख करोड़वाँ भाग (कम प्रचलित)', '-15': 'शब्दों में प्रचलित नहीं', '-18': 'शब्दों में प्रचलित नहीं',
+    '-21': 'शब्दों में प्रचलित नहीं', '-24': 'शब्दों में प्रचलित नहीं', '-27': 'शब्दों में प्रचलित नहीं', '-30': 'शब्दों में प्रचलित नहीं',
+  },
+  // Bengali (bn-design.md): ICU has no Bengali spell-out (it gives English): lakh and crore to 10¹²
+  // with the international name in brackets, then none in common use; a fraction is "so many parts'
+  // one part" (not শতাংশ, per cent).
+  bn: {
+    0: 'এক', 1: 'দশ', 2: 'একশ', 3: 'এক হাজার', 6: 'দশ লক্ষ (1 মিলিয়ন)', 9: 'একশ কোটি (1 বিলিয়ন)', 12: 'এক লক্ষ কোটি (1 ট্রিলিয়ন)',
+    15: 'প্রচলিত নাম নেই', 18: 'প্রচলিত নাম নেই', 21: 'প্রচলিত নাম নেই', 24: 'প্রচলিত নাম নেই', 27: 'প্রচলিত নাম নেই', 30: 'প্রচলিত নাম নেই',
+    '-1': 'দশ ভাগের এক ভাগ', '-2': 'একশ ভাগের এক ভাগ', '-3': 'হাজার ভাগের এক ভাগ', '-6': 'দশ লক্ষ ভাগের এক ভাগ',
+    '-9': 'একশ কোটি ভাগের এক ভাগ', '-12': 'এক লক্ষ কোটি ভাগের এক ভাগ', '-15': 'প্রচলিত নাম নেই', '-18': 'প্রচলিত নাম নেই',
+    '-21': 'প্রচলিত নাম নেই', '-24': 'প্রচলিত নাম নেই', '-27': 'প্রচলিত নাম নেই', '-30': 'প্রচলিত নাম নেই',
   },
 };
 // Egypt's schools spell ج for the g of giga, mega and gram, مللي for milli, وات for watt and مائة.
