@@ -178,7 +178,8 @@
     return RULES.get(key).select(Math.abs(v) >= 1e15 ? 1e15 : v);
   };
   // 10 to the power e; 1 for 0.
-  const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), () => plural(p10(e), 0)));
+  // (A power of ten takes the form a number × 10ⁿ takes, where the language gives one.)
+  const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), () => N.sciPlural ?? plural(p10(e), 0)));
 
   // Units: a prefix and a base unit (the SI's symbols, or the language's), squared or cubed.
   const prefixName = p => L.pfx[PFX.findIndex(r => r[1] === p)];
@@ -193,7 +194,7 @@
   const drawnUnit = ({ p, u, n }) => symbolOf(p) + (N.script?.units[u] ?? u) + (n > 1 ? sup(n) : "");
   // A unit's symbol as texts write it: a prefix, a base unit, squared or cubed; the SI's, or the
   // language's script's (мкм: мк and м).
-  const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅ])([²³])?$/u;
+  const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅM])([²³])?$/u;
   const symbolParts = sym => {
     const m = SI.exec(sym);
     if (m) return { p: m[1] ?? "", u: m[2], n: m[3] ? Number(unsup(m[3])) : 1 };
@@ -212,7 +213,9 @@
   // none for a symbol it has no name for; per another unit, as "mol/L" and "µg/mL" are.
   const form = (w, count) => (typeof w === "string" || w === undefined ? w : w[count] ?? w.other);
   const unitWords = (p, u, n, count = "one") => {
-    const name = form(heard().units[u], count), w = name && (p ? prefixName(p) : "") + name;
+    // (A prefix's name joined to the unit's as the language spells it: quilômetro, milissegundo.)
+    const name = form(heard().units[u], count), join = heard().join ?? ((x, y) => x + y);
+    const w = name && (p ? join(prefixName(p), name, u) : name);
     const raised = n > 1 && form(heard().pow[sup(n)], count);
     return !w || !raised ? w ?? null : heard().after ? `${w} ${raised}` : raised + (heard().apart ? " " : "") + w;
   };
@@ -279,12 +282,15 @@
   // The texts of a language's table: prose, with its quantities marked. {=…}: a quantity or a
   // formula written in the language's own notation ("{=0,1 nm}", "{=1 m³ = (10² cm)³ = 10⁶ cm³}"),
   // drawn and heard by the notation of the page shown; {@km}: a symbol that a text is about, heard by
-  // its letters where symbols are heard as words; {c}: a word that depends on the decimal mark (the
+  // its letters where symbols are heard as words; {!…}: as a device shows it, in Western digits; {c}:
+  // a word that depends on the decimal mark (the
   // language's `mark`). Whole numbers in the prose (years, counts) take the language's digits; " = "
   // and " ≈ " its words.
-  const TEXT = /\{=([^}]*)\}|\{@([^}]*)\}|\{(\w+)\}|\((\d+)\)|(\d+)|(?<= )([=≈−])(?= )/g;
-  const text = str => String(str).replace(TEXT, (all, f, sym, mark, bracketed, n, op) => {
+  const TEXT = /\{=([^}]*)\}|\{@([^}]*)\}|\{!([^}]*)\}|\{(\w+)\}|\((\d+)\)|(\d+)|(?<= )([=≈−])(?= )/g;
+  const text = str => String(str).replace(TEXT, (all, f, sym, shown, mark, bracketed, n, op) => {
     if (f !== undefined) return String(quantity(f));
+    // {!2.5E-3}: as a calculator shows it, whatever the page's digits.
+    if (shown !== undefined) return shown;
     if (sym !== undefined) {
       const letters = heard() ? [...sym].map(c => heard().letters?.[c] ?? c).join(" ") : sym;
       return MODE === "html" && heard() ? pair(sym, letters) : MODE === "said" ? letters : sym;
@@ -379,12 +385,16 @@
   // neither ({ why: "groups" }).
   const grouped = t => {
     const g = N.read?.groups;
+    // (Points between groups, where the point is only ever the decimal mark: 1.000.000.)
+    if (g?.decimal === false && L.points && (t.match(/\./g) ?? []).length > 1) return { why: "points" };
     if (!g || g.decimal !== false || !t.includes(g.mark)) return t;
     const [, sign, head, rest] = /^([+-]?)([^.]*)(.*)$/.exec(t), m = g.mark.replace(/[.]/g, "\\.");
-    const ok = new RegExp(`^\\d{1,3}(?:${m}\\d{3})+$`).test(head) || g.indian && new RegExp(`^\\d{1,2}(?:${m}\\d{2})*${m}\\d{3}$`).test(head);
+    // (No group of thousands follows a lone 0: 0,001 is a decimal comma.)
+    const ok = new RegExp(`^[1-9]\\d{0,2}(?:${m}\\d{3})+$`).test(head) || g.indian && new RegExp(`^[1-9]\\d?(?:${m}\\d{2})*${m}\\d{3}$`).test(head);
     if (ok) return sign + head.split(g.mark).join("") + rest;
-    const one = head.split(g.mark);
-    return one.length === 2 && /^\d+$/.test(one[0]) && /^\d{1,2}$/.test(one[1]) && !rest ? { why: "comma", x: `${sign}${one[0]}.${one[1]}` } : { why: "groups" };
+    const one = head.split(g.mark), decimal = one.length === 2 && /^\d+$/.test(one[0]) && /^\d+$/.test(one[1]) && !rest
+      && (one[0] === "0" || one[1].length < 3);
+    return decimal ? { why: "comma", x: `${sign}${one[0]}.${one[1]}` } : { why: "groups" };
   };
   const readNum = str => {
     if (L === TEXTS.en) return num(str);
@@ -400,7 +410,7 @@
     const tail = power ? "e" + (power.e ?? power.p) : "", parts = MANTISSA.exec(head);
     if (!parts) {
       // A number, then its unit's letters.
-      const u = /^(.*?[\d.,٫])\s*(\p{L}[\p{L}²³/]*)$/u.exec(t), x = u && readNum(u[1]);
+      const u = /^(.*?[\d.,٫])\s*(\p{L}[\p{L}\p{M}²³/]*)$/u.exec(t), x = u && readNum(u[1]);
       return u && !/^[eExX]$/.test(u[2]) && !(typeof x === "number" && Number.isNaN(x)) ? "unit" : NaN;
     }
     const [, sign, int, rest] = parts, bare = x => x.replace(/\s/g, "");

@@ -65,9 +65,11 @@
   };
   // A tag's language by its primary subtag (or another code for it); a tag whose next subtag the
   // language lists as another's (Traditional Chinese, Roman Hindi) is English until it has its own.
+  // (A tag whose next subtag it lists to skip, as Hindi's Latn, is passed over for the next tag.)
   const langOf = tag => {
     const [first, sub] = String(tag).toLowerCase().split(/[-_]/), code = ALIASES.get(first) ?? first;
     if (!has(code)) return null;
+    if (code !== "en" && BLOCKS.get(code).dataset.skip?.split(" ").includes(sub)) return null;
     return code !== "en" && BLOCKS.get(code).dataset.others?.split(" ").includes(sub) ? "en" : code;
   };
   // The language asked for: the query (?lang=es-MX), else the one an offline copy was saved in,
@@ -110,10 +112,12 @@
     const asked = tags(code).map(t => /-u(?:-\w+)*?-nu-(\w+?)(?:-|$)/i.exec(t)?.[1].toLowerCase()).find(k => k in n);
     return asked ?? Object.keys(n).find(k => n[k].regions?.includes(region(code))) ?? Object.keys(n)[0];
   };
+  // A region's entry, or the entry it shares (Angola's is Portugal's: "PT").
+  const regionOf = (t, reg) => (typeof t.regions?.[reg] === "string" ? t.regions[t.regions[reg]] : t.regions?.[reg]);
   // A region's own words: its entries in place of the language's (an object's among the
   // language's), and its spellings in every text of the table.
   const ownWords = (t, code) => {
-    const own = t.regions?.[region(code)];
+    const own = regionOf(t, region(code));
     if (!own) return t;
     // (Objects within objects too: a region's notation changes some of its words.)
     const merge = (a, b) => Object.fromEntries([...Object.entries(a ?? {}), ...Object.entries(b).map(([k, x]) =>
@@ -160,7 +164,8 @@
   // The menu's entry for what is shown: the region's, where it has one, else the language's.
   const current = code => {
     const items = $$("#lgMenu button"), reg = region(code);
-    const here = items.find(b => reg && b.dataset.tag === `${code}-${reg}`) ?? items.find(b => b.dataset.tag === code);
+    const shared = typeof tableOf(code).regions?.[reg] === "string" ? tableOf(code).regions[reg] : reg;
+    const here = items.find(b => reg && b.dataset.tag === `${code}-${shared}`) ?? items.find(b => b.dataset.tag === code);
     for (const item of items) {
       if (item === here) item.setAttribute("aria-current", "true");
       else item.removeAttribute("aria-current");
@@ -179,16 +184,19 @@
     L.marks = Object.fromEntries(Object.entries(L.mark ?? {}).map(([k, w]) => [k, w[DEC] ?? w]));
     const root = document.documentElement;
     // The region in the tag where the page writes as the region does, so that a voice for it reads.
-    const own = reg && (t.regions?.[reg] || DEC !== t.notation.mark);
+    const own = reg && (regionOf(t, reg) || DEC !== t.notation.mark);
     root.lang = own ? `${code}-${reg}` : L.tag ?? code;
     if (N.dir) root.dir = N.dir;
     else root.removeAttribute("dir");
     if (code === "en") root.removeAttribute("style");
     else for (const [k, t] of Object.entries(L.alt)) root.style.setProperty("--w-" + k, JSON.stringify(t));
     // The stylesheet's choices that are the language's: its type (fonts, size, line height, set
-    // upright), its digits' list numbering, its letters for the quiz's options.
+    // upright), its digits' list numbering, its letters for the quiz's options, the marks its
+    // teachers grade with (Japan's ○ and ×).
     const list = N.numbering?.[NU]?.list, opts = Object.fromEntries((L.letters ?? []).map((x, i) => [`opt${i + 1}`, JSON.stringify(x)]));
-    for (const [k, v] of Object.entries({ ...L.type, list, ...opts })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
+    const [ok, bad] = (L.grades ?? []).map(x => JSON.stringify(x));
+    for (const [k, v] of Object.entries({ ...L.type, list, ...opts, ok, bad })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
+    root.toggleAttribute("data-marks", Boolean(L.grades));
     root.toggleAttribute("data-type", Boolean(L.type));
     root.toggleAttribute("data-list", Boolean(list));
     root.toggleAttribute("data-letters", Boolean(L.letters));

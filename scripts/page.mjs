@@ -16,7 +16,7 @@ import vm from 'node:vm';
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..');
 const SRC = join(ROOT, 'page');
 const PAGE = join(SRC, 'index.html');
-export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar', 'hi', 'bn', 'ru'];
+export const LANGUAGES = ['en', 'es', 'fr', 'de', 'zh', 'ar', 'hi', 'bn', 'ru', 'pt', 'id', 'ja'];
 export const BEHAVIOUR = ['start.js', 'notation.js', 'panes/table.js', 'panes/converter.js', 'panes/ladder.js',
   'panes/practice.js', 'panes/worksheet.js', 'panes/quiz.js', 'shell.js'];
 
@@ -41,7 +41,7 @@ const BARE = [
 ];
 const marked = (code, t) => {
   const strings = (x, at) => (typeof x === 'string' ? [[at, x]] : x && typeof x === 'object'
-    ? Object.entries(x).flatMap(([k, y]) => (k === 'notation' ? [] : strings(y, `${at}.${k}`))) : []);
+    ? Object.entries(x).flatMap(([k, y]) => (k === 'notation' || k === 'spell' ? [] : strings(y, `${at}.${k}`))) : []);
   // (And in the language's own script's symbols, where it writes them: 2,5 км.)
   const script = t.notation?.script, alt = (o) => Object.values(o).sort((a, b) => b.length - a.length).join('|');
   const own = script && new RegExp(`\\d[ \\u00a0\\u202f]?(?:${alt(script.prefixes)})?(?:${alt(script.units)})(?:[²³/]|(?![\\p{L}\\d]))`, 'u');
@@ -71,20 +71,21 @@ const language = (code) => {
     fail(`page/lang/${code}.js: its name, tag and regions' names must be plain words`);
   }
   // Tags that name the language but are not this page's (zh-TW, hi-Latn), and other codes for it.
-  const others = (t.match?.others ?? []).join(' '), aliases = (t.match?.aliases ?? []).join(' ');
-  if (/[^\w ]/.test(others + aliases)) fail(`page/lang/${code}.js: its match entries must be subtags`);
-  return { text, name: t.name, tag: t.tag ?? code, regions, others, aliases };
+  const [others, aliases, skip] = ['others', 'aliases', 'skip'].map((k) => (t.match?.[k] ?? []).join(' '));
+  if (/[^\w ]/.test(others + aliases + skip)) fail(`page/lang/${code}.js: its match entries must be subtags`);
+  return { text, name: t.name, tag: t.tag ?? code, regions, others, aliases, skip };
 };
 
 export function build() {
   const [en, ...others] = LANGUAGES.map(language);
   // The block's lang is the tag the page then carries, its data-name what the language menu lists,
   // its data-regions the regions the menu lists after it, its data-others the subtags after the
-  // language's code that are another page's, its data-aliases other codes for the language.
+  // language's code that are another page's, its data-skip those a browser's list passes over (its
+  // next tag chooses), its data-aliases other codes for the language.
   const blocks = others.map((t, i) =>
     `<script type="text/x-mp-texts" id="lang-${LANGUAGES[i + 1]}" lang="${t.tag}" data-name="${t.name}"` +
     `${t.regions ? ` data-regions="${t.regions}"` : ''}${t.others ? ` data-others="${t.others}"` : ''}` +
-    `${t.aliases ? ` data-aliases="${t.aliases}"` : ''}>\n${t.text}</script>\n`);
+    `${t.aliases ? ` data-aliases="${t.aliases}"` : ''}${t.skip ? ` data-skip="${t.skip}"` : ''}>\n${t.text}</script>\n`);
   return source('head.html') + '<style>\n' + source('style.css') + '</style>\n' + source('body.html') +
     '<script>\n' + script('catalogue.js') + en.text + '</script>\n' + blocks.join('') +
     '<script>\n' + BEHAVIOUR.map(script).join('') + '</script></body></html>';

@@ -54,7 +54,7 @@ TEXTS.fr = {
       "Le kilogramme est l’unité de base du SI pour la masse, mais les préfixes s’appliquent au gramme : mg et non µkg ; Mg (1 tonne) et non kkg.",
       "Une puissance s’applique aussi au préfixe\u00a0: {=cm³} signifie {=(cm)³ = 10⁻⁶ m³}, et non c({=m³}).",
       "Le symbole de micro est la lettre grecque µ (mu) ; la lettre « u » ne le remplace que si µ ne peut pas être imprimé.",
-      "Écrits en toutes lettres, les noms des préfixes prennent une minuscule, même pour les grands préfixes comme méga : kilomètre, mégajoule."
+      "Écrits en toutes lettres, les noms des préfixes prennent une minuscule : kilomètre, mégajoule."
     ],
     "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1\u202f000 nm}", "{=1 t} (tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol/mL = 1 mol/L} ({=1 M})", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} dans l’eau"],
     "#pane-practice h2": "Exercices de conversion",

@@ -40,14 +40,15 @@
     const d = (f[2] - t[2]) * n, m = Math.abs(d);
     const r = v * p10(d);
     const int = x => written(String(x));
-    // A factor of 10¹ written 10 in the steps, where the language's books write it so.
+    // A factor of 10¹ written 10 in the steps, where the language's books write it so (1 dag = 10 g).
     const by = m === 1 && N.ten ? int(10) : pow(m);
-    const factor = p => formula(qty(int(1), p[1], b), "=", qty(pow(p[2]), "", b));
+    const ten = e => (e === 1 && N.ten ? int(10) : pow(e));
+    const factor = p => formula(qty(int(1), p[1], b), "=", qty(ten(p[2]), "", b));
     // Only the result line is announced; the steps are there to be read.
     LINE = () => formula(u(f, value(v)), "=", u(t, value(r)));
     let h = `<div class="res">${LINE()}</div><ol class="steps">` +
       `<li>${L.both(factor(f), factor(t), symbolOf(f[1]), symbolOf(t[1]))}</li>`;
-    if (n > 1) h += `<li>${L.raised(int(n), formula("(", pow(f[2] - t[2]), ")" + sup(n), "=", pow(d)))}</li>`;
+    if (n > 1) h += `<li>${L.raised(int(n), formula("(", ten(f[2] - t[2]), ")" + sup(n), "=", pow(d)))}</li>`;
     // The difference, and its pieces for a language that words it otherwise.
     const diff = formula(int(f[2]), "−", ...bracket(int(t[2])), "=", int(f[2] - t[2]));
     const pieces = { n: int(n), from: int(f[2]), to: int(t[2]), e: int(f[2] - t[2]), diff, east: NU === "arab",

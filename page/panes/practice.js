@@ -18,7 +18,8 @@
   };
   // The problem: its quantity, and the unit to convert to, alone.
   const given = P => qty(written(String(P.v)), P.f[1], P.b);
-  const question = P => L.convert(given(P), unit(P.t[1], P.b));
+  // (The unit to convert to in the form the language's sentence puts it: Russian «в миллиметры».)
+  const question = P => L.convert(given(P), unit(P.t[1], P.b, 1, N.into));
   // The right answer and why.
   const solution = P => {
     const d = P.f[2] - P.t[2], int = x => written(String(x));

@@ -72,7 +72,8 @@
     const shown = () => (N.chars ? written(v) : number(fsfParts(x, n)));
     return record(() => {
       const fx = factor(f, ef), fy = factor(t, et);
-      return [L.q3(formula(qty(shown(), f, b), "=", "?", " ", unit(t, b, 1, N.blank?.[2]))),
+      // (The prompt, and its pieces for a language that asks it in words: "2.5 km は何 mm ですか。")
+      return [L.q3(formula(qty(shown(), f, b), "=", "?", " ", unit(t, b, 1, N.blank?.[2])), qty(shown(), f, b), unit(t, b)),
         L.w3({ x: fx, y: fy, facts: [f && fx, t && fy].filter(Boolean), p: pow(d), up: pow(Math.abs(d)), d: written(String(d)), n: whole(n) })];
     }, opts[0], opts.slice(1));
   };

@@ -13,7 +13,8 @@
     const list = sheet(n), no = (i, h) => `<li><span>${whole(i + 1)}.</span> ${h}</li>`, id = whole(n);
     return `<section class="wsp"><div class="wshead"><h2>${L.wsTitle}</h2>` +
       `<p>${L.wsNo(id)}</p></div>` +
-      `<p class="wsname">${L.wsName.map(w => `${w} <span class="wsline"></span>`).join(" ")} ${text(L.wsScore ?? "/ 12")}</p>` +
+      // (A field's line after its label, or where the label puts it: Japan's ＿年＿組.)
+      `<p class="wsname">${L.wsName.map(w => (w.includes("＿") ? w.replace("＿", '<span class="wsline"></span>') : `${w} <span class="wsline"></span>`)).join(" ")} ${text(L.wsScore ?? "/ 12")}</p>` +
       `<p>${text(L.wsDo)}</p>` +
       `<ol>${list.map((P, i) => no(i, `<span>${L.wsItem?.(given(P), unit(P.t[1], P.b)) ?? question(P)}</span>` +
         `<span class="wsline"></span><span>${unit(P.t[1], P.b)}</span>`)).join("")}</ol>` +

@@ -58,7 +58,7 @@ export function filledTemplates(lang) {
     ...[n(3), n(-3), n(0)].map((d) => t.why('2,5 km = 2,5 m', n(3), n(-3), d, '10³')),
     t.wsNo(77), t.wsKey(77), t.wsAgain(77), t.wsSent(77), t.q1(t.pfx[9], 'k'), t.q2(t.pfx[9]), t.w2(t.pfx[9], 'k'),
     ...[[1, 3], [2, -3], [3, 6]].map(([k, d]) => t.w3({ x, y, facts: [x], p: '10³', up: '10³', d, n: n(k) })),
-    t.q3('2,5 km'), t.q4('1 cm³'), t.progress(n(1), n(12), n(0)), t.score(n(3), n(12)), t.retry(n(1)), t.retry(n(5)),
+    t.q3('1 km = 10³ m', '1 km', 'm'), t.q4('1 cm³'), t.progress(n(1), n(12), n(0)), t.score(n(3), n(12)), t.retry(n(1)), t.retry(n(5)),
     ...[2, 3].flatMap((k) => [t.notation.words.area(k, t.pfx[9], true), t.notation.words.area(k, t.pfx[9], false)])];
 }
 

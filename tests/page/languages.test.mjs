@@ -36,7 +36,7 @@ const LANGS = {
     typed: ['2.5e12', '२.५e१२', '2।5e12', '2.5*10^12', '2.5 × 10¹²'] },
   // Bengali: Bengali digits (read back by `latin`), the point; the দাঁড়ি for the point, এ for e, lakh
   // commas typed.
-  bn: { name: 'বাংলা', tag: 'bn', milli: ['মিলি', '০.০০১', 'হাজার ভাগের এক ভাগ'], tera: ['টেরা', 'এক লক্ষ কোটি (১ ট্রিলিয়ন)'], mark: '.',
+  bn: { name: 'বাংলা', tag: 'bn', milli: ['মিলি', '০.০০১', 'হাজার ভাগের এক ভাগ'], tera: ['টেরা', 'এক লক্ষ কোটি (১\u00a0ট্রিলিয়ন)'], mark: '.',
     times: `${NB}×${NB}`, gap: NB, said: /^২\.৫ গুণ ১০-এর ঘাত ১২ কিলোমিটার সমান ২\.৫ গুণ ১০-এর ঘাত ১৮ মিলিমিটার$/,
     typed: ['2.5e12', '২.৫e১২', '২।৫এ১২', '2.5*10^12', '২.৫ × ১০^১২'], latin: (t) => ascii(t) },
   // Russian: the school symbols (км, мм) read back as the SI's by `latin`; a sheet of its own, since
@@ -44,6 +44,17 @@ const LANGS = {
   ru: { name: 'Русский', tag: 'ru', milli: ['милли', '0,001', 'одна тысячная'], tera: ['тера', 'триллион'], mark: ',',
     times: '·', gap: NB, said: /^2,5 умножить на 10 в степени 12 километров равно 2,5 умножить на 10 в степени 18 миллиметров$/,
     typed: ['2,5e12', '2.5e12', '2,5е12', '2,5х10^12', '2,5*10^12'], latin: (t) => fromCyrillic(t), ownSheets: true },
+  // Portuguese: Brazil the table; the point between thousands and before a power typed (2,5.10^12).
+  pt: { name: 'Português (Brasil)', tag: 'pt-BR', milli: ['mili', '0,001', 'um milésimo'], tera: ['tera', 'um trilhão'], mark: ',',
+    times: `${NB}×${NB}`, gap: NB, said: /^2,5 vezes 10 elevado a 12 quilômetros é igual a 2,5 vezes 10 elevado a 18 milímetros$/,
+    typed: ['2,5e12', '2.5e12', '2,5.10^12', '2,5 × 10^12'] },
+  id: { name: 'Bahasa Indonesia', tag: 'id', milli: ['mili', '0,001', 'seperseribu'], tera: ['tera', 'satu triliun'], mark: ',',
+    times: `${NB}×${NB}`, gap: NB, said: /^2,5 kali 10 pangkat 12 kilometer sama dengan 2,5 kali 10 pangkat 18 milimeter$/,
+    typed: ['2,5e12', '2.5e12', '2,5 × 10^12'] },
+  // Japanese: what an input method types, full-width forms and ー for the minus.
+  ja: { name: '日本語', tag: 'ja', milli: ['ミリ', '0.001', '千分の一'], tera: ['テラ', '一兆'], mark: '.',
+    times: '×', gap: NNBSP, said: /^2\.5かける10の12乗 キロメートル イコール 2\.5かける10の18乗 ミリメートル$/,
+    typed: ['2.5e12', '２．５ｅ１２', '2.5*10^12'], ime: true },
 };
 // Russian school symbols (ГОСТ 8.417) as the SI's, for the checks that read the SI's: a word that is
 // a prefix's and a unit's symbol (км, мкмоль, ГГц), the rest as it stands.
@@ -231,9 +242,9 @@ inBrowsers('languages', (ctx) => {
     const CASES = [
       // (The document's language carries the region where the page writes as the region does.)
       [['es-MX', 'en'], '', 'es-MX', '2.5'],
-      [['pt-BR', 'fr-CA', 'de'], '', 'fr-CA', '2,5'],
+      [['ko', 'fr-CA', 'de'], '', 'fr-CA', '2,5'],
       [['de-CH'], '', 'de-CH', '2.5'],
-      [['ja', 'en-GB', 'es'], '', 'en', '2.5'],
+      [['ko', 'en-GB', 'es'], '', 'en', '2.5'],
       [['de-DE'], '?lang=es', 'es', '2,5'],
       [['es-MX'], '?lang=es', 'es-MX', '2.5'],
       [['de-DE'], '?lang=es-419', 'es-419', '2.5'],
@@ -472,6 +483,9 @@ const SHARED = {
   hi: [],
   bn: [],
   ru: [],
+  pt: ['volume', 'base'],
+  id: ['petagram', 'kilogram', 'gram', 'plus', 'minus', 'volume'],
+  ja: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
 };

@@ -131,7 +131,10 @@ inBrowsers('page frame', (ctx) => {
       '<button lang="fr" data-tag="fr">Français</button>', '<button lang="de" data-tag="de">Deutsch</button>',
       '<button lang="de-CH" data-tag="de-CH">Deutsch (Schweiz)</button>', '<button lang="zh-CN" data-tag="zh">简体中文</button>',
       '<button lang="ar" data-tag="ar">العربية</button>', '<button lang="ar-EG" data-tag="ar-EG">العربية (مصر)</button>',
-      '<button lang="ar-MA" data-tag="ar-MA">العربية (المغرب)</button>', '<button lang="ru" data-tag="ru">Русский</button>']]);
+      '<button lang="ar-MA" data-tag="ar-MA">العربية (المغرب)</button>', '<button lang="hi" data-tag="hi">हिन्दी</button>',
+      '<button lang="bn" data-tag="bn">বাংলা</button>', '<button lang="ru" data-tag="ru">Русский</button>',
+      '<button lang="pt-BR" data-tag="pt">Português (Brasil)</button>', '<button lang="pt-PT" data-tag="pt-PT">Português (Portugal)</button>',
+      '<button lang="id" data-tag="id">Bahasa Indonesia</button>', '<button lang="ja" data-tag="ja">日本語</button>']]);
     assert.deepEqual(doc.panes, TABS.map(([key, , heading], i) =>
       ['section', 'pane', `pane-${key}`, i > 0, ['div'], 'sec', heading]));
     assert.equal(doc.allPanes, 5);

@@ -75,6 +75,12 @@ const OWN = {
     ['quotation marks “ ” ‘ ’', /"/],
     ['a full stop at the end of a sentence', /\p{Script=Bengali}\p{M}*\.$/u],
   ],
+  // Portuguese: Brazil's quotation marks “ ”, Portugal's « » (pt-design.md).
+  pt: [['quotation marks “ ”', /"|[«»]/]],
+  'pt-PT': [['quotation marks « »', /"|[“”]/]],
+  id: [['quotation marks “ ”', /"/]],
+  // Japanese: 「，」 in horizontal science texts, never 「、」; 「」 for quotations (ja-design.md).
+  ja: [['the comma 、 beside ，', /、/], ['quotation marks 「」', /"|“|”/]],
   ar: [
     ['، ؛ ؟ in an Arabic sentence', /\p{Script=Arabic}\s*[,;?]|[,;]\s*\p{Script=Arabic}/u],
     ['quotation marks « »', /"/],
@@ -100,7 +106,8 @@ const DRAWN = {
 
 // Each language, then each of its regions as the page writes it: the region's texts (`own`: its
 // entries, and what its spellings write) with its grouping, its templates in place of the language's.
-const REGIONS = OTHER_LANGUAGES.flatMap((lang) => [[lang, TEXTS[lang]], ...Object.entries(TEXTS[lang].regions ?? {}).map(([reg, r]) => {
+// (A region that shares another's entry, as Angola Portugal's, is that region's check.)
+const REGIONS = OTHER_LANGUAGES.flatMap((lang) => [[lang, TEXTS[lang]], ...Object.entries(TEXTS[lang].regions ?? {}).filter(([, r]) => typeof r !== 'string').map(([reg, r]) => {
   const { spell = [], menu, ...own } = r;
   const funcs = Object.fromEntries(Object.entries(own).filter(([, v]) => typeof v === 'function'));
   return [`${lang}-${reg}`, { ...TEXTS[lang], ...funcs, notation: { ...TEXTS[lang].notation, ...r.notation }, regions: undefined, page: {},
@@ -114,7 +121,7 @@ for (const [name, t] of REGIONS) {
       for (const [what, re] of DRAWN[lang]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
     }
     for (const s of textsOf(t)) {
-      for (const [what, re] of [...RULES, ...OWN[lang]]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
+      for (const [what, re] of [...RULES, ...(OWN[name] ?? OWN[lang])]) if (re.test(s)) found.push(`${what}: ${JSON.stringify(s)}`);
       // Every question and exclamation opened as Spanish opens it, every German quotation closed.
       const count = (c) => [...s].filter((x) => x === c).length;
       if (lang === 'es' && (count('¿') !== count('?') || count('¡') !== count('!'))) found.push(`¿…? and ¡…!: ${JSON.stringify(s)}`);

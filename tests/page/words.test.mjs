@@ -15,7 +15,7 @@ import { pageData, filledTemplates, withMarks, OTHER_LANGUAGES } from './harness
 const { PFX, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'w1', 'w4', 'letters', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
+const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'points', 'w1', 'w4', 'letters', 'grades', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
 // What every language's notation gives (page/lang/README.md), and its words.
 const NOTATION = ['gaps', 'group', 'mark', 'minus', 'plural', 'times', 'words'];
 const NOTATION_WORDS = ['area', 'equals', 'minus', 'pow', 'times'];
@@ -68,7 +68,13 @@ test('every language gives every text the English gives, in the same form', () =
 // Where a school's spelling of a prefix differs from CLDR's, as its design reads it: Hindi एटो for
 // CLDR's अटो (hi-design.md); Bengali অ্যাটো, জেটা, ইয়োটা, রনা and কোয়েক্টো for CLDR's এট্টো, জেট্টা,
 // ইয়োট্টা, রোনা and কুয়েক্টো, against CLDR's own রন্টো and কোয়েটা (bn-design.md).
-const CORRECTED = { hi: { a: 'एटो' }, bn: { a: 'অ্যাটো', Z: 'জেটা', Y: 'ইয়োটা', R: 'রনা', q: 'কোয়েক্টো' } };
+// Portuguese names by hand: CLDR's pt writes joining forms (quilô, micrô, decí), not names
+// (pt-design.md: CLDR's stems, iota, zeta and iocto as pt.wikipedia and the books have them).
+const PT_NAMES = ['quetta', 'ronna', 'iota', 'zeta', 'exa', 'peta', 'tera', 'giga', 'mega', 'quilo', 'hecto', 'deca', '',
+  'deci', 'centi', 'mili', 'micro', 'nano', 'pico', 'femto', 'atto', 'zepto', 'iocto', 'ronto', 'quecto'];
+const CORRECTED = { pt: Object.fromEntries(PFX.map((p, i) => [p[1], PT_NAMES[i]])), hi: { a: 'एटो' }, bn: { a: 'অ্যাটো', Z: 'জেটা', Y: 'ইয়োটা', R: 'রনা', q: 'কোয়েক্টো' } };
+// And a unit's: Indonesian physics books say sekon, CLDR's detik is the everyday word (id-design.md).
+const UNIT_CORRECTED = { id: { s: 'sekon' } };
 test('prefix and unit names and the decimal mark are the ones CLDR gives for the language', () => {
   for (const lang of ['en', ...OTHERS]) {
     const mark = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal').value;
@@ -82,7 +88,8 @@ test('prefix and unit names and the decimal mark are the ones CLDR gives for the
     assert.deepEqual(t.pfx, names, lang);
     if (lang === 'zh') continue; // its units' names: the next test
     for (const [sym, key] of Object.entries(UNITS)) {
-      assert.equal(t.units[sym], units[key]['unitPattern-count-one'].replace(/\{0\}\s*/, ''), `${lang} ${sym}`);
+      const cldrName = (units[key]['unitPattern-count-one'] ?? units[key]['unitPattern-count-other']).replace(/\{0\}\s*/, '');
+      assert.equal(t.units[sym], UNIT_CORRECTED[lang]?.[sym] ?? cldrName, `${lang} ${sym}`);
     }
   }
 });
@@ -118,9 +125,9 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     '-6': 'micrometer', '-9': 'nanometer', '-12': 'picometer' };
   for (const lang of ['en', ...OTHERS]) {
     const t = TEXTS[lang];
-    // (Chinese, Russian, Hindi and Bengali leave whole numbers of four digits ungrouped, as GB/T 15835 allows
+    // (Chinese, Russian, Hindi, Bengali and Japanese leave whole numbers of four digits ungrouped, as GB/T 15835 allows
     // and books do: 1000 but 10 000.)
-    assert.equal(t.notation.group, lang === 'en' ? null : ['zh', 'ru', 'hi', 'bn'].includes(lang) ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
+    assert.equal(t.notation.group, lang === 'en' ? null : ['zh', 'ru', 'hi', 'bn', 'ja'].includes(lang) ? 2 : Number(cldrFile('numbers', lang).numbers.minimumGroupingDigits), `${lang}: minimum grouping digits`);
     // The singular is CLDR's plural category "one", of the language's own rules.
     assert.equal(t.notation.plural, lang, `${lang}: its plural rules`);
     // A prefixed metre squared or cubed: CLDR's pattern for the power around its name of the
@@ -132,10 +139,11 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
     const units = cldr(lang === 'en' ? 'en-GB' : lang);
     for (const [n, power] of Object.entries(POWERS)) {
       for (const [e, length] of Object.entries(LENGTHS)) {
-        for (const count of lang === 'zh' ? ['other'] : ['one', 'other']) {
+        // (A language of one plural category, as Chinese, Indonesian and Japanese, has one form.)
+        for (const count of new Intl.PluralRules(lang).resolvedOptions().pluralCategories.includes('one') ? ['one', 'other'] : ['other']) {
           const name = lang === 'zh' ? `${t.pfx[PFX.findIndex((p) => p[2] === Number(e))]}米`
             : units[`length-${length}`][`unitPattern-count-${count}`].replace(/\{0\}\s*/, '');
-          const want = units[power][`compoundUnitPattern1-count-${count}`].replace('{0}', lang === 'de' ? name.toLowerCase() : name);
+          const want = (units[power][`compoundUnitPattern1-count-${count}`] ?? units[power].compoundUnitPattern1).replace('{0}', lang === 'de' ? name.toLowerCase() : name);
           assert.equal(t.notation.words.area(Number(n), t.pfx[PFX.findIndex((p) => p[2] === Number(e))], count === 'one'), want, `${lang} ${length}^${n} ${count}`);
         }
       }
@@ -146,7 +154,7 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
 // A number's words compared without the article ICU puts before it ("un millón", "eine Milliarde",
 // "eintausend"), its soft hyphens and its case: the table names the power, the way a textbook's
 // table of prefixes does.
-const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|один|одна|एक) /, '').replace(/^ein(?=hundert|tausend)/, '');
+const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|um|один|одна|एक) /, '').replace(/^ein(?=hundert|tausend)/, '');
 
 // ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
 // Japan keep: mainland books write 一万亿 (the table below).
@@ -157,7 +165,7 @@ test('whole-number words from 1 to 10¹⁵ are ICU\'s spell-out of each power of
 out = {}
 for lang in ${JSON.stringify(OTHERS)}:
     f = icu.RuleBasedNumberFormat(icu.URBNFRuleSetTag.SPELLOUT, icu.Locale(lang))
-    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 3, 6, 9) if lang == 'ar' else (0, 1, 2, 3, 6) if lang == 'hi' else () if lang == 'bn' else (0, 1, 2, 3, 6, 9, 12, 15))}
+    out[lang] = {e: f.format(10 ** e) for e in ((0, 1, 2, 3, 6, 9) if lang == 'zh' else (0, 1, 3, 6, 9) if lang == 'ar' else (0, 1, 2, 3, 6) if lang == 'hi' else () if lang == 'bn' else (0, 1, 2, 3, 6, 9, 12) if lang == 'id' else (0, 1, 2, 3, 6, 9, 12, 15))}
 print(json.dumps(out))`;
   // Debian's own interpreter, which the python3-icu package is built for.
   const icu = JSON.parse(execFileSync('/usr/bin/python3', ['-c', py], { encoding: 'utf8' }));
@@ -235,11 +243,35 @@ const LONG_SCALE = {
   // with the international name in brackets, then none in common use; a fraction is "so many parts'
   // one part" (not শতাংশ, per cent).
   bn: {
-    0: 'এক', 1: 'দশ', 2: 'একশ', 3: 'এক হাজার', 6: 'দশ লক্ষ (1 মিলিয়ন)', 9: 'একশ কোটি (1 বিলিয়ন)', 12: 'এক লক্ষ কোটি (1 ট্রিলিয়ন)',
+    0: 'এক', 1: 'দশ', 2: 'একশ', 3: 'এক হাজার', 6: 'দশ লক্ষ (1\u00a0মিলিয়ন)', 9: 'একশ কোটি (1\u00a0বিলিয়ন)', 12: 'এক লক্ষ কোটি (1\u00a0ট্রিলিয়ন)',
     15: 'প্রচলিত নাম নেই', 18: 'প্রচলিত নাম নেই', 21: 'প্রচলিত নাম নেই', 24: 'প্রচলিত নাম নেই', 27: 'প্রচলিত নাম নেই', 30: 'প্রচলিত নাম নেই',
     '-1': 'দশ ভাগের এক ভাগ', '-2': 'একশ ভাগের এক ভাগ', '-3': 'হাজার ভাগের এক ভাগ', '-6': 'দশ লক্ষ ভাগের এক ভাগ',
     '-9': 'একশ কোটি ভাগের এক ভাগ', '-12': 'এক লক্ষ কোটি ভাগের এক ভাগ', '-15': 'প্রচলিত নাম নেই', '-18': 'প্রচলিত নাম নেই',
     '-21': 'প্রচলিত নাম নেই', '-24': 'প্রচলিত নাম নেই', '-27': 'প্রচলিত নাম নেই', '-30': 'প্রচলিত নাম নেই',
+  },
+  // Portuguese, Brazil (pt-design.md): the short scale, as in English, its ordinals for fractions.
+  pt: {
+    18: 'um quintilhão', 21: 'um sextilhão', 24: 'um septilhão', 27: 'um octilhão', 30: 'um nonilhão',
+    '-1': 'um décimo', '-2': 'um centésimo', '-3': 'um milésimo', '-6': 'um milionésimo', '-9': 'um bilionésimo',
+    '-12': 'um trilionésimo', '-15': 'um quatrilionésimo', '-18': 'um quintilionésimo', '-21': 'um sextilionésimo',
+    '-24': 'um septilionésimo', '-27': 'um octilionésimo', '-30': 'um nonilionésimo',
+  },
+  // Indonesian (id-design.md): juta, miliar (not biliun), triliun, then seribu triliun, rare; beyond,
+  // no name in common use; fractions seper-.
+  id: {
+    15: 'seribu triliun (jarang)', 18: 'tidak ada nama yang lazim', 21: 'tidak ada nama yang lazim', 24: 'tidak ada nama yang lazim',
+    27: 'tidak ada nama yang lazim', 30: 'tidak ada nama yang lazim',
+    '-1': 'sepersepuluh', '-2': 'seperseratus', '-3': 'seperseribu', '-6': 'sepersejuta', '-9': 'sepersemiliar',
+    '-12': 'sepersetriliun', '-15': 'seperseribu triliun (jarang)', '-18': 'tidak ada nama yang lazim', '-21': 'tidak ada nama yang lazim',
+    '-24': 'tidak ada nama yang lazim', '-27': 'tidak ada nama yang lazim', '-30': 'tidak ada nama yang lazim',
+  },
+  // Japanese (ja-design.md): the myriads, 一兆 for 10¹², 百京 rare, then none in common use; ICU's
+  // spell-out is wrong from 10¹⁷.
+  ja: {
+    18: '百京（まれ）', 21: '（ふつう使わない）', 24: '（ふつう使わない）', 27: '（ふつう使わない）', 30: '（ふつう使わない）',
+    '-1': '十分の一', '-2': '百分の一', '-3': '千分の一', '-6': '百万分の一', '-9': '十億分の一', '-12': '一兆分の一',
+    '-15': '千兆分の一', '-18': '百京分の一（まれ）', '-21': '（ふつう使わない）', '-24': '（ふつう使わない）', '-27': '（ふつう使わない）',
+    '-30': '（ふつう使わない）',
   },
 };
 // Egypt's schools spell ج for the g of giga, mega and gram, مللي for milli, وات for watt and مائة.
