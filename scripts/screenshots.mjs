@@ -9,7 +9,9 @@
 // number 4821 (problems, key) on A4; docs/convert-es-390.png, docs/quiz-fr-1280.png,
 // docs/table-de-handout.png, docs/convert-zh-390.png and docs/quiz-zh-1280.png: the page in
 // Spanish, French, German and Chinese; docs/convert-ar-390.png, docs/quiz-answered-ar-390.png and
-// docs/table-ar-handout.png: in Arabic (for Egypt); all printed as Chromium
+// docs/table-ar-handout.png: in Arabic (for Egypt); docs/convert-<lang>-390.png and
+// docs/quiz-answered-<lang>-390.png in Hindi, Bengali, Russian, Portuguese (Brazil and Portugal),
+// Indonesian and Japanese; all printed as Chromium
 // prints them to PDF and drawn by poppler's pdftoppm. With --check it draws them into a temporary
 // folder instead and fails unless each is byte for byte the committed one.
 import { execFileSync } from 'node:child_process';
@@ -44,7 +46,8 @@ mkdirSync(dejavu);
 for (const f of ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSansMono', 'DejaVuSansMono-Bold', 'DejaVuSerif', 'DejaVuSerif-Bold']) {
   symlinkSync(`/usr/share/fonts/truetype/dejavu/${f}.ttf`, join(dejavu, `${f}.ttf`));
 }
-// Chinese: the Noto CJK faces of fonts-noto-cjk alone (fonts-noto-cjk-extra adds others beside them).
+// Chinese and Japanese: the Noto CJK faces of fonts-noto-cjk alone (fonts-noto-cjk-extra adds
+// others beside them); Hindi and Bengali: fonts-lohit-deva's and fonts-lohit-beng-bengali's Lohit.
 const cjk = join(tmp, 'cjk');
 mkdirSync(cjk);
 for (const f of ['NotoSansCJK-Regular', 'NotoSansCJK-Bold', 'NotoSerifCJK-Regular', 'NotoSerifCJK-Bold']) {
@@ -57,6 +60,8 @@ writeFileSync(fonts, `<?xml version="1.0"?>
 <dir>${dejavu}</dir>
 <dir>${cjk}</dir>
 <dir>/usr/share/fonts/truetype/liberation</dir>
+<dir>/usr/share/fonts/truetype/lohit-devanagari</dir>
+<dir>/usr/share/fonts/truetype/lohit-bengali</dir>
 <cachedir>${join(tmp, 'fontconfig')}</cachedir>
 ${family('sans-serif', 'DejaVu Sans')}
 ${family('system-ui', 'DejaVu Sans')}
@@ -183,6 +188,11 @@ try {
   handout('table-de-handout', 'table', '?lang=de');
   answered(`quiz-answered-ar-${WIDTHS[1][0]}`, ...WIDTHS[1], false, '?lang=ar-EG');
   handout('table-ar-handout', 'table', '?lang=ar-EG');
+  // The languages that came after: the converter and an answered question on a phone.
+  for (const lang of ['hi', 'bn', 'ru', 'pt-BR', 'pt-PT', 'id', 'ja']) {
+    shot(`convert-${lang}-${WIDTHS[1][0]}`, 'convert', ...WIDTHS[1], false, `?lang=${lang}`);
+    answered(`quiz-answered-${lang}-${WIDTHS[1][0]}`, ...WIDTHS[1], false, `?lang=${lang}`);
+  }
   // One tab at a time: a tab in the background of a busy machine may not be drawn at all (its
   // screenshot waited out the protocol's timeout on two processors).
   for (const job of jobs) await job();

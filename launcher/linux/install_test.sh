@@ -32,7 +32,7 @@ $expected"
   # The name and summary in each language the page speaks, as the desktop and software centres
   # look them up: the desktop entry by POSIX locale (zh_CN), AppStream by language tag (zh-CN).
   local lang pair
-  for pair in es:es fr:fr de:de zh_CN:zh-CN ar:ar; do
+  for pair in es:es fr:fr de:de zh_CN:zh-CN ar:ar hi:hi bn:bn ru:ru pt_BR:pt-BR pt_PT:pt-PT id:id ja:ja; do
     lang=${pair%%:*}
     for key in Name GenericName Comment Keywords; do
       grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
