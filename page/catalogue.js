@@ -50,5 +50,24 @@ const NAMES = {
   "-12": "trillionth", "-15": "quadrillionth", "-18": "quintillionth", "-21": "sextillionth",
   "-24": "septillionth", "-27": "octillionth", "-30": "nonillionth"
 };
+// Where each of a language's fixed texts (its `page`) stands: a selector, and the attribute after @.
+const PLACES = {
+  title: "title", description: "meta[name=description]@content", brand: "h1 span",
+  sections: "nav.tabs@aria-label", tabs: ".tab", download: "#dlBtn", offline: "#dlOffline",
+  tableHeading: "#pane-table h2", tableName: "#pane-table [role=region]@aria-label",
+  tableNotes: "#pane-table .sec > p", convertHeading: "#pane-convert h2",
+  convertLabels: "#pane-convert label", valueName: "#cV@aria-label", fromName: "#cF@aria-label",
+  unitName: "#cB@aria-label", toName: "#cT@aria-label", powers: "#cP option", swapTitle: "#cSw@title",
+  swapName: "#cSw@aria-label", method: "#pane-convert .sec > p", ladderHeading: "#pane-ladder h2",
+  ladderName: "svg.ladder@aria-label", ladderDescription: "svg.ladder@aria-description",
+  steps: ".ladder text[font-size='13'], .rungs p",
+  bases: ".ladder text[font-size='16'][fill='#fff'], .rungs .base b",
+  ladderNote: "#pane-ladder .sec > p", ladderHeadings: "#pane-ladder h3",
+  rules: "#pane-ladder .steps li", equivalences: "#pane-ladder td", practiceHeading: "#pane-practice h2",
+  sheetLabel: "#pane-practice label", sheetHint: "#prSh@placeholder", printSheet: "#prWs",
+  newProblem: "#prNew", answerHint: "#prA@placeholder", answerName: "#prA@aria-label", check: "#prChk",
+  answerNote: "#pane-practice p.small", quizHeading: "#pane-quiz h2", quizNew: "#quizNew",
+  source: "footer > span:first-child"
+};
 // The page's texts, a table per language from page/lang/ (scripts/page.mjs puts them here).
 const TEXTS = {};

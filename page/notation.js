@@ -1,29 +1,22 @@
-  // Notation: every number, unit and formula written from its value by the notation of the
-  // language shown (L.notation, with its region's), as three things at once: the glyphs its schools
-  // draw, the words a screen reader hears, and the marks right to left needs.
-  // L: the language's texts; N: its notation; DEC: the decimal mark drawn; NU: the numbering system
-  // whose digits are drawn; CODE: the language's code; LAST: the tag each language was last shown with.
+  // Notation: numbers, units and formulas written from their values by the language shown, as glyphs,
+  // the words a screen reader hears, and marks for right to left. NU: the numbering system drawn; LAST:
+  // the tag each language was last shown with.
   let L = TEXTS.en, N = L.notation, DEC = ".", NU = "latn", CODE = "en";
   const LAST = new Map();
 
-  // Notation and sampling helpers. The seed's, in English notation: powers of ten in superscript
-  // characters, the table's decimals, a computed number for display, a typed number read.
+  // Notation and sampling helpers. The seed's, in English notation.
   const SUPM = "⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
   const sup = n => String(n).replace(/[-0-9]/g, c => SUPM["-0123456789".indexOf(c)]);
   const unsup = t => t.replace(/[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/g, c => "-0123456789"[SUPM.indexOf(c)]);
   const pw = e => (e === 0 ? "1" : "10" + sup(e));
-  // Powers of ten by the number parser: the double nearest to 10^e.
   const p10 = e => Number("1e" + e);
   const dec = e => e >= 0
     ? ("1" + "0".repeat(e)).replace(/\B(?=(\d{3})+$)/g, " ")
     : "0." + ("0".repeat(-e - 1) + "1").match(/.{1,3}/g).join(" ");
-  // A number's parts as fmt and fsf choose them: its sign, whole and fraction digits, and the power
-  // of ten of the scientific form (null for the plain one).
   const parts = (sign, digits, e = null) => {
     const [int, frac = ""] = digits.split(".");
     return { sign, int, frac, e };
   };
-  // Shortest decimal of |x| to k significant digits.
   const sig = (a, k) => String(Number(a.toPrecision(k)));
   const fmtParts = x => {
     if (x === 0) return parts("", "0");
@@ -48,11 +41,9 @@
     return /^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$/.test(t) ? Number(t) : NaN;
   };
 
-  // Pieces. Each renders in the mode asked: "html" (glyphs, with the words beside them for screen
-  // readers, and the marks), "glyph" (glyphs and marks: what a quiz option is compared by), "text"
-  // (for attributes and the diagram: superscript characters), "said" (the words of an
-  // announcement). A template that puts a piece in a text gets the mode in force; valueOf gives its
-  // value, so that a template can test it (d > 0), `v` too (m.v === 1), and `p` its plural category.
+  // Pieces render in the mode asked: "html" (glyphs, the words beside them, marks), "glyph" (what a
+  // quiz option is compared by), "text" (attributes), "said" (announcements); valueOf gives the value a
+  // template tests (d > 0).
   let MODE = "html";
   const as = (mode, make) => {
     const was = MODE;
@@ -64,21 +55,19 @@
     }
   };
   const pair = (glyphs, words) => `<span aria-hidden="true">${glyphs}</span><span class="sr">${words}</span>`;
-  // A segment: its glyphs (g), the words beside them (w, none where the glyphs are heard as they
-  // are), its text (t) and what is said (s).
+  // A segment: glyphs, the words beside them (null: heard as drawn), its text, what is said.
   const seg = (g, w = null, t = g, s = w ?? g) => ({ g, w, t, s });
   const render = (segs, mode) => segs.map(x => mode === "html" ? (x.w === null ? x.g : pair(x.g, x.w)) : mode === "glyph" ? x.g : x[mode[0]]).join("");
   // Right to left, a formula stands in a left-to-right isolate, unbroken.
   const isolate = (segs, v, p) => {
     const out = (mode) => {
       if (!N.dir || mode === "said") return render(segs, mode);
-      // (No break inside: its gaps drawn as no-break spaces.)
       const tight = segs.map(x => ({ ...x, g: x.g.replaceAll(" ", "\u00a0"), t: x.t.replaceAll(" ", "\u00a0") }));
       return "\u2066" + render(tight, mode) + "\u2069";
     };
     return piece(out, v, p, segs);
   };
-  // (Its plural category asked for only where a word depends on it: p may be a function.)
+  // (p may be a function: asked for only where a word depends on it.)
   class Piece {
     constructor(out, v, p, segs) {
       Object.assign(this, { in: out, v, segs, count: p });
@@ -96,7 +85,7 @@
   const piece = (out, v = NaN, p = "other", segs = []) => new Piece(out, v, p, segs);
   const SP = seg(" ", null, " ", " ");
 
-  // Digits as drawn: the numbering system's, a left-to-right mark after each run right to left.
+  // The numbering system's digits, a left-to-right mark after each run right to left.
   const digitsOf = () => N.numbering?.[NU]?.digits ?? N.digits ?? "0123456789";
   const ownDigits = t => {
     const d = digitsOf();
@@ -104,48 +93,38 @@
   };
   const drawn = t => (N.dir && /\d/.test(t) ? ownDigits(t) + "\u200e" : ownDigits(t));
   const LRM = () => (N.dir ? "\u200e" : "");
-  // The gap after a sentence's stop, before the next (none after a full-width stop).
   const stop = () => N.gaps.stop ?? " ";
   const words = () => N.words;
   const heard = () => N.say;
-  // Digits in groups of three apart by U+202F, from 3 + `group` digits (CLDR's minimum grouping);
-  // decimals from five, unless the language groups them only where zeros are counted (`table`).
+  // Groups by U+202F from 3 + `group` digits (CLDR's minimum grouping); decimals from five (with
+  // `fractions` false, in the table only).
   const groups = (int, frac, table) => {
     const g = N.group === null || int.length < 3 + N.group ? int : int.replace(/\B(?=(\d{3})+$)/g, "\u202f");
     const f = frac === "" ? "" : DEC + (frac.length < 5 || N.fractions === false && !table ? frac : frac.match(/\d{1,3}/g).join("\u202f"));
     return g + f;
   };
-  // The sign of a negative number.
   const signSeg = () => heard()
-    ? seg(LRM() + N.minus, heard().minus ?? words().minus, N.minus, heard().minus ?? words().minus)
+    ? seg(LRM() + N.minus, (heard().minus ?? words().minus) + " ", N.minus, (heard().minus ?? words().minus) + " ")
     : seg(N.minus, null, N.minus, N.minus === "-" ? "-" : words().minus + " ");
-  // A number's digits: drawn, and heard whole (no groups; the point where a voice passes over the
-  // mark drawn).
   const digitSeg = (P, table) => {
     const glyphs = groups(P.int, P.frac, table), at = mark => (P.frac ? mark + P.frac : "");
     const whole = P.int + at(DEC), spoken = P.int + at(N.dir ? "." : DEC);
     const w = glyphs !== whole || spoken !== whole ? drawn(spoken) : null;
     return seg(drawn(glyphs), w, drawn(glyphs), ownDigits(spoken));
   };
-  // 10 to the power e (a number, or a text such as "±12"), raised as the results raise theirs, or in
-  // superscript characters where a language writes them so (English); base "10" or ")", a bracket
-  // raised.
   const powerSeg = (base, e) => {
     const s = String(e), sign = /^[-±]/.test(s) ? s[0] : "", d = s.replace(/^[-+±]/, "");
     if (N.chars) return seg(base + sup(e), `${base} ${words().pow} ${sign ? words().minus + " " : ""}${d}`, base + sup(e), `${base} ${words().pow} ${e}`);
     const b = base === "10" ? drawn(base) : base;
     const g = `${b}<sup>${sign === "-" ? LRM() + N.minus : sign}${drawn(d)}</sup>`;
     const said = sign === "-" ? words().minus : sign === "±" ? (heard()?.signs["±"] ?? words().pm) : "";
-    // (Heard beside the glyphs with their marks; said without.)
     const w = heard() ? heard().power(b, said, drawn(d)) : `${base} ${words().pow} ${said ? said + " " : ""}${d}`;
     return seg(g, w, b + sup(e), heard() ? heard().power(base === "10" ? ownDigits(base) : base, said, ownDigits(d)) : w);
   };
 
-  // A number from its parts (`table`: the prefix table's decimals); from a value, by fmt; from a
-  // text as the language's tables write it ("6.0", "350").
   const number = (P, table = false) => {
     const v = P.inf ? (P.sign ? -Infinity : Infinity) : Number(`${P.sign}${P.int}.${P.frac || 0}e${P.e ?? 0}`);
-    // (A number × 10ⁿ takes the form the language gives it, where it gives one: Russian's genitive plural.)
+    // (Russian's genitive plural after × 10ⁿ.)
     const p = () => (P.e !== null && N.sciPlural ? N.sciPlural : plural(v, P.frac.length));
     if (N.chars) {
       const g = P.inf ? P.sign + "∞" : english(P);
@@ -157,7 +136,7 @@
     segs.push(P.inf ? seg("∞") : digitSeg(P, table));
     if (P.e !== null) {
       const gap = seg(N.gaps.times, null, N.gaps.times, N.gaps.said ?? (N.gaps.times ? " " : ""));
-      // (Its power heard as the stylesheet says a raised exponent, where symbols are not heard in words.)
+      // (Heard as the stylesheet says a raised exponent, where symbols are not heard in words.)
       const power = powerSeg("10", P.e);
       segs.push(gap, seg(N.times, heard() ? heard().times ?? words().times : null, N.times, words().times), gap, heard() ? power : { ...power, w: null });
     }
@@ -165,11 +144,9 @@
   };
   const value = x => number(fmtParts(x));
   const written = t => number(parts(t.startsWith("-") ? "-" : "", t.replace(/^-/, "")));
-  // A whole number that is no quantity (a year, a count, a sheet's number): digits alone.
   const whole = n => isolate([seg(drawn(String(n)), null, drawn(String(n)), ownDigits(String(n)))], n, () => plural(n, 0));
-  // The plural category of a number as written: its fraction digits count.
-  // (Beyond 10¹⁵ a double is written as a whole number ending in zeros: Intl reads 10¹⁸⁰ as 1.)
-  // (Each language's rules made once for each count of digits: making them costs a thousand selections.)
+  // A number's plural category as written, fraction digits counted; rules made once per count of digits
+  // (each costs a thousand selections). (Beyond 10¹⁵ a double is whole: Intl reads 10¹⁸⁰ as 1.)
   const RULES = new Map();
   const plural = (v, digits) => {
     if (!Number.isFinite(v)) return "other";
@@ -177,14 +154,11 @@
     if (!RULES.has(key)) RULES.set(key, new Intl.PluralRules(N.plural, { minimumFractionDigits: digits }));
     return RULES.get(key).select(Math.abs(v) >= 1e15 ? 1e15 : v);
   };
-  // 10 to the power e; 1 for 0.
-  // (A power of ten takes the form a number × 10ⁿ takes, where the language gives one.)
   const pow = e => (e === 0 ? number(parts("", "1")) : isolate([powerSeg("10", e)], p10(e), () => N.sciPlural ?? plural(p10(e), 0)));
 
-  // Units: a prefix and a base unit (the SI's symbols, or the language's), squared or cubed.
+  // Units: a prefix and a base unit, squared or cubed; `symbols` writes a unit as another (M as mol/L),
+  // `script` in the language's script (км).
   const prefixName = p => L.pfx[PFX.findIndex(r => r[1] === p)];
-  // (symbols: a unit written as another, M as mol/L; script: prefix and unit symbols in the
-  // language's script, км for km.)
   const symbolOf = p => N.script?.prefixes[p] ?? p;
   const unitSym = u => u.split("/").map(x => {
     const m = N.script && symbolParts(x);
@@ -192,8 +166,6 @@
   }).join("/");
   const baseOf = b => unitSym(N.symbols?.[b] ?? b);
   const drawnUnit = ({ p, u, n }) => symbolOf(p) + (N.script?.units[u] ?? u) + (n > 1 ? sup(n) : "");
-  // A unit's symbol as texts write it: a prefix, a base unit, squared or cubed; the SI's, or the
-  // language's script's (мкм: мк and м).
   const SI = /^(da|[QRYZEPTGMkhdcmµnpfazyrq])?(mol|Hz|Pa|[mgLsJWBtÅM])([²³])?$/u;
   const symbolParts = sym => {
     const m = SI.exec(sym);
@@ -208,12 +180,8 @@
     }
     return null;
   };
-  // The words of a unit where every symbol is heard in words: its prefix's and its own name, in the
-  // form the count before it takes where the language's names change (a name per plural category);
-  // none for a symbol it has no name for; per another unit, as "mol/L" and "µg/mL" are.
   const form = (w, count) => (typeof w === "string" || w === undefined ? w : w[count] ?? w.other);
   const unitWords = (p, u, n, count = "one") => {
-    // (A prefix's name joined to the unit's as the language spells it: quilômetro, milissegundo.)
     const name = form(heard().units[u], count), join = heard().join ?? ((x, y) => x + y);
     const w = name && (p ? join(prefixName(p), name, u) : name);
     const raised = n > 1 && form(heard().pow[sup(n)], count);
@@ -225,30 +193,26 @@
     const tail = m && unitWords(m.p, m.u, m.n);
     return head && tail ? head + heard().per + tail : null;
   };
-  // countOf: the plural category of the number the unit follows ("one" when none); glyphs: as a
-  // text writes it, else as the notation writes the prefix and the base.
   const unitSeg = (p, b, n = 1, countOf = () => "one", glyphs = symbolOf(p) + baseOf(b) + (n > 1 ? sup(n) : "")) => {
     let w = null;
     if (heard()) w = heardUnit(p, N.symbols?.[b] ?? b, n, countOf());
     else if (n > 1 && b === "m") w = words().area(n, prefixName(p), countOf() === "one", countOf());
     else if (b === "Å" && words().angstrom) w = words().angstrom(countOf() === "one", countOf());
-    return seg(glyphs, w, glyphs, w ?? glyphs);
+    return seg(raise(glyphs), w, glyphs, w ?? glyphs);
   };
-  // A unit alone (the unit to convert to): Latin letters hold their order by themselves.
-  // (count: the form its words take, where a question's blank stands for the number before it.)
+  // A unit's power raised as the powers of ten beside it are (English: superscript characters).
+  const raise = t => (N.chars ? t : t.replace(/[²³]/g, c => `<sup>${drawn(unsup(c))}</sup>`));
   const unit = (p, b, n = 1, count = "one") => {
     const segs = [unitSeg(p, b, n, () => count)];
     return piece(mode => render(segs, mode), NaN, "other", segs);
   };
-  // A quantity: a number (or a power of ten) and its unit, apart by the language's gap.
   const qty = (x, p, b, n = 1, glyphs) => {
     const gap = seg(N.gaps.unit, null, N.gaps.unit, " ");
     return isolate([...x.segs, gap, unitSeg(p, b, n, () => x.p, glyphs)], x.v, () => x.p);
   };
 
-  // A formula: pieces joined by signs, in one isolate. Signs: "=", "≈", "−", "+", "±" (apart by
-  // spaces), "～" (a range: none), "×" (by the language's gap), "(" and ")", ")²" and ")³" (a bracket raised), "?" (the
-  // blank a question asks for), " " (a space).
+  // A formula: pieces joined by signs, in one isolate. "～" a range (no spaces), ")²" a bracket raised,
+  // "?" the blank a question asks for.
   const signSegs = s => {
     if (s[0] === "\u00a0" && s.length > 1) {
       const [first, ...rest] = signSegs(s.slice(1));
@@ -257,7 +221,6 @@
     if (s === " ") return [SP];
     if (s === "(") return [seg("(")];
     if (s === ")") return [seg(")")];
-    // A range, as "400～760": no spaces.
     if (s === "～") return [seg(s, heard()?.signs[s] ?? null)];
     if (/^\)[²³]$/.test(s)) return [powerSeg(")", unsup(s[1]))];
     if (s === "?") return [seg(N.blank?.[0] ?? "?", N.blank?.[1] ?? null)];
@@ -269,41 +232,33 @@
     const g = (s === "−" ? LRM() : "") + s;
     return [SP, seg(g, w, g, s === "=" ? words().equals : w ?? s), SP];
   };
-  // A sign alone, between words ("kilo = 10³").
   const sign = s => piece(mode => render(signSegs(s).slice(1, 2), mode));
   const formula = (...items) => {
     const segs = items.flatMap(x => (typeof x === "string" ? signSegs(x) : x.segs));
     return isolate(segs, items.find(x => typeof x !== "string")?.v ?? NaN);
   };
-  // A number in brackets where the language brackets it: English every exponent of a difference,
-  // the others a negative one.
+  // English brackets every exponent of a difference, the others a negative one.
   const bracket = x => (N.chars || x.v < 0 ? ["(", x, ")"] : [x]);
 
-  // The texts of a language's table: prose, with its quantities marked. {=…}: a quantity or a
-  // formula written in the language's own notation ("{=0,1 nm}", "{=1 m³ = (10² cm)³ = 10⁶ cm³}"),
-  // drawn and heard by the notation of the page shown; {@km}: a symbol that a text is about, heard by
-  // its letters where symbols are heard as words; {!…}: as a device shows it, in Western digits; {c}:
-  // a word that depends on the decimal mark (the
-  // language's `mark`). Whole numbers in the prose (years, counts) take the language's digits; " = "
-  // and " ≈ " its words.
+  // A language's prose, its quantities marked (page/lang/README.md): {=…} a quantity in its own
+  // notation, {@km} a symbol heard by its letters, {!…} as a device shows it, {c} a word for the
+  // decimal mark.
   const TEXT = /\{=([^}]*)\}|\{@([^}]*)\}|\{!([^}]*)\}|\{(\w+)\}|\((\d+)\)|(\d+)|(?<= )([=≈−])(?= )/g;
+  // A symbol heard by its letters where symbols are heard as words (µ by its name).
+  const lettered = sym => piece(mode => {
+    const letters = heard() ? [...sym].map(c => heard().letters?.[c] ?? c).join(" ") : sym;
+    return mode === "html" && letters !== sym ? pair(sym, letters) : mode === "said" ? letters : sym;
+  });
   const text = str => String(str).replace(TEXT, (all, f, sym, shown, mark, bracketed, n, op) => {
     if (f !== undefined) return String(quantity(f));
-    // {!2.5E-3}: as a calculator shows it, whatever the page's digits.
     if (shown !== undefined) return shown;
-    if (sym !== undefined) {
-      const letters = heard() ? [...sym].map(c => heard().letters?.[c] ?? c).join(" ") : sym;
-      return MODE === "html" && heard() ? pair(sym, letters) : MODE === "said" ? letters : sym;
-    }
+    if (sym !== undefined) return String(lettered(sym));
     if (mark !== undefined) return L.mark[mark]?.[DEC] ?? L.mark[mark];
     if (bracketed !== undefined) return String(isolate([seg("("), ...whole(bracketed).segs, seg(")")]));
     if (n !== undefined) return String(whole(n));
     return render(signSegs(op).slice(1, 2), MODE);
   });
-  // A quantity as a text marks it, read in the language's own notation: numbers with its mark and
-  // groups of U+202F, powers of ten (10⁻³, 10^±12), units (a prefix and a base unit, squared or
-  // cubed, per another), signs, examples of what to type (2,5e-3: as typed).
-  const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[\p{L}µÅ]+[²³]?(?:\/[\p{L}µÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/guy;
+  const QTOKEN = /(?<sp>[ \u00a0]+)|(?<typed>[−-]?\d[\d.,]*(?:[eE][-+−]?\d+|(?: ?[·×*xX] ?)?10\^[-+]?\d+))|(?<pow>10(?:\^(?<pe>[-+±]?\d+)|(?<ps>[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)))(?![\d.,])|(?<num>[−-]?\d+(?:\u202f\d{3})*(?:[.,]\d+(?:\u202f\d{1,3})*)?)|(?<unit>[\p{L}µÅ]+[²³]?(?:\/[\p{L}µÅ]+[²³]?)?)|(?<sign>\)[²³]|[=≈−+±～×·()?:;,/])/guy;
   const quantity = f => {
     const items = [], tokens = [...f.matchAll(QTOKEN)].map(m => m.groups);
     const markOf = N.mark ?? ".";
@@ -323,12 +278,11 @@
         items.push(unitOf(t.unit, null));
         continue;
       } else {
-        // Signs, with the spaces the formula gives them (no break where the text holds a no-break space).
+        // (No break where the text holds a no-break space.)
         const tight = tokens[i - 1]?.sp?.includes("\u00a0") ? "\u00a0" : "";
         items.push(tight + (t.sign === "·" ? "×" : t.sign));
         continue;
       }
-      // A number or a power, then its unit.
       const u = next();
       if (u?.unit) {
         items.push(unitOf(u.unit, x));
@@ -337,8 +291,6 @@
     }
     return formula(...items);
   };
-  // A unit as a text writes it, after x (a number or power) or alone; heard as the SI's where it is.
-  // Drawn in the language's script, as the text writes it otherwise (M stays M where a text says M).
   const unitOf = (sym, x) => {
     const [a, b] = sym.split("/"), m = symbolParts(a), per = b && symbolParts(b);
     if (!m || b && !per) {
@@ -348,48 +300,41 @@
     const base = b ? `${m.u}/${b}` : m.u, glyphs = drawnUnit(m) + (per ? "/" + drawnUnit(per) : "");
     return x ? qty(x, m.p, base, m.n, glyphs) : isolate([unitSeg(m.p, base, m.n, undefined, glyphs)]);
   };
-  // An example of what to type: as typed, its digits and decimal mark the page's.
   const typed = t => {
-    const segs = t.split(/(\d+(?:[.,]\d+)?| ?[·×*] ?)/).filter(Boolean).map(x => (/^\d/.test(x)
+    const segs = t.split(/(\d+(?:[.,]\d+)?| ?[·×*xX] ?)/).filter(Boolean).map(x => (/^\d/.test(x)
       ? digitSeg(parts("", x.replace(N.mark ?? ".", ".")))
-      : /[·×*]/.test(x) ? seg(x, null, x, ` ${words().times} `) : seg(x)));
+      : /[·×*xX]/.test(x) ? seg(x, null, x, ` ${words().times} `) : seg(x)));
     return isolate(segs);
   };
 
-  // Numbers typed by the language's readers: its digits and those it lists, its keys, its marks.
-  // What the reader typed: a number, NaN, "unit" (a number with its unit), or the two readings
-  // of a mark that may stand between thousands ([as thousands, as a decimal or null]). A mark
-  // other than the language's own, before exactly three digits after a digit that is no lone 0,
-  // is read neither way; before other digits, or after a lone 0, it is the decimal mark.
+  // Numbers typed by the language's readers: a number, NaN, "unit", a refusal { why }, or both readings
+  // of a mark that may stand between thousands ([thousands, decimal or null, the mark]): not the
+  // language's own, before exactly three digits after a digit that is no lone 0.
   const G = "[ \u00a0\u202f\u2009]";
   const MANTISSA = new RegExp(`^([+-]?)((?:\\d|${G}(?=\\d))*)((?:[.,٫](?:\\d|${G}(?=\\d))*)*)$`);
-  // A power of ten after the number: e3, × 10³, x10^-3, * 10^3, ·10⁻³, a space before 10^3 and,
-  // where the mark is the comma, a point (2,5.10^3).
-  const POWER = /^(?<m>.*?\d)(?:[eE](?<e>[+-]?\d+)|\s*(?:[×xX·*⋅•]|(?<dot>\.)(?=\s*10(?:\^|[-+]\d))|\s(?=10\^))\s*10\^?(?<p>[-+]?\d+))$/;
+  // A power of ten after the number: e3, × 10³, x10^-3, * 10^3, ·10⁻³, " 10^3", and with the decimal
+  // comma a point (2,5.10^3).
+  const POWER = /^(?<m>.*?\d)(?:[eE](?<e>[+-]?\d+)|\s*(?:[×xX·*⋅•∙]|(?<dot>\.)(?=\s*10(?:\s*\^|[-+]\d))|\s(?=10\s*\^))\s*10(?:\s*\^\s*)?(?<p>[-+]?\d+))$/;
   // Full-width forms as a Chinese input method types them.
   const narrow = t => String(t).replace(/[\uff01-\uff5e]/g, c => String.fromCharCode(c.charCodeAt(0) - 0xfee0))
     .replace(/\u3000/g, " ").replace(/(?<=\d)。/g, ".");
-  // Digits of the numbering systems a language lists, as ASCII ones, without the marks that order them.
   const western = t => {
     const sets = [...(N.read?.digits ?? []), ...Object.values(N.numbering ?? {}).map(x => x.digits).filter(Boolean)];
     return sets.reduce((y, d) => y.replace(new RegExp(`[${d}]`, "g"), c => d.indexOf(c)), String(t).replace(/[\u061c\u200e\u200f\u2066-\u2069]/g, ""));
   };
   const typedIn = t => (N.read?.wide ? narrow(t) : western(t));
-  // What a language's readers type for its marks and signs (Arabic ، and ٬, the Swiss ’, Cyrillic е
-  // for e, Avro's এক্স for ×): the longest first.
+  // A language's own keys for its marks and signs (Arabic ، and ٬, Cyrillic е for e), the longest
+  // first.
   const keyed = t => Object.entries(N.read?.keys ?? {}).sort((a, b) => b[0].length - a[0].length)
     .reduce((y, [k, v]) => y.split(k).join(v), t);
-  // Where a mark only stands between groups (Hindi's and Bengali's comma, in threes or as lakhs and
-  // crores group: 1,00,000), the digits before the point read without it, or the text refused as
-  // the language says why: a decimal comma ({ why: "comma", x: its reading }), or groups that are
-  // neither ({ why: "groups" }).
+  // A mark that only stands between groups (Hindi's comma: 1,00,000): read without it, or refused as a
+  // decimal comma or as groups that are neither.
   const grouped = t => {
     const g = N.read?.groups;
-    // (Points between groups, where the point is only ever the decimal mark: 1.000.000.)
     if (g?.decimal === false && L.points && (t.match(/\./g) ?? []).length > 1) return { why: "points" };
     if (!g || g.decimal !== false || !t.includes(g.mark)) return t;
     const [, sign, head, rest] = /^([+-]?)([^.]*)(.*)$/.exec(t), m = g.mark.replace(/[.]/g, "\\.");
-    // (No group of thousands follows a lone 0: 0,001 is a decimal comma.)
+    // (0,001 is a decimal comma.)
     const ok = new RegExp(`^[1-9]\\d{0,2}(?:${m}\\d{3})+$`).test(head) || g.indian && new RegExp(`^[1-9]\\d?(?:${m}\\d{2})*${m}\\d{3}$`).test(head);
     if (ok) return sign + head.split(g.mark).join("") + rest;
     const one = head.split(g.mark), decimal = one.length === 2 && /^\d+$/.test(one[0]) && /^\d+$/.test(one[1]) && !rest
@@ -400,8 +345,12 @@
     if (L === TEXTS.en) return num(str);
     let t = keyed(String(typedIn(str))).trim().replace(/[−–]/g, "-").replace(/^([+-])\s+/, "$1");
     t = unsup(t.replace(/(?<=10)(?=[⁻⁰¹²³⁴⁵⁶⁷⁸⁹])/, "^"));
-    // A power of ten alone: 10³, 10^-3.
-    const alone = /^10\^([-+]?\d+)$/.exec(t);
+    // What a reader's keyboard may leave in a number (kana), refused as the language says why; a
+    // full stop that ends it, where the comma is the mark.
+    const why = Object.entries(N.read?.refuse ?? {}).find(([, c]) => new RegExp(`[${c}]`).test(t));
+    if (why) return { why: why[0] };
+    if (DEC === ",") t = t.replace(/(?<=,\d+)\.$/, "");
+    const alone = /^10\s*\^\s*([-+]?\d+)$/.exec(t);
     if (alone) return num("1e" + alone[1]);
     const power = POWER.exec(t)?.groups;
     if (power?.dot && DEC !== ",") return NaN;
@@ -409,50 +358,44 @@
     if (typeof head !== "string") return head.x ? { ...head, x: head.x + (power ? "e" + (power.e ?? power.p) : "") } : head;
     const tail = power ? "e" + (power.e ?? power.p) : "", parts = MANTISSA.exec(head);
     if (!parts) {
-      // A number, then its unit's letters.
       const u = /^(.*?[\d.,٫])\s*(\p{L}[\p{L}\p{M}²³/]*)$/u.exec(t), x = u && readNum(u[1]);
       return u && !/^[eExX]$/.test(u[2]) && !(typeof x === "number" && Number.isNaN(x)) ? "unit" : NaN;
     }
     const [, sign, int, rest] = parts, bare = x => x.replace(/\s/g, "");
     const marks = rest.match(/[.,٫][^.,٫]*/g) ?? [];
-    // Digits in groups of three apart by spaces, before a mark and after it.
     const spaced = new RegExp(`^(?:\\d*|\\d{1,3}(?:${G}\\d{3})+)$`), after = new RegExp(`^.(?:\\d*|\\d{3}(?:${G}\\d{3})*${G}\\d{1,3})$`);
     if (!/\d/.test(int + rest) || !spaced.test(int) || !marks.every(g => after.test(g))) return NaN;
     if (marks.length === 0) return num(sign + bare(int) + tail);
     const own = c => c === "٫" || c === DEC, [last] = marks.slice(-1), lead = marks.slice(0, -1);
     const digits = bare(int);
-    // One mark: the decimal, unless it may stand between thousands.
     if (marks.length === 1) {
       const frac = bare(last.slice(1)), after = last.slice(1);
       if (own(last[0]) || /^0?$/.test(digits) || !/^\d{3}(?!\d)/.test(after)) return num(`${sign}${digits || "0"}.${frac}${tail}`);
+      // (Where the language groups by that mark, 25.000 is no decimal a calculator shows.)
+      if (N.read?.groups?.mark === last[0] && frac === "000") return num(sign + digits + frac + tail);
       return [sign + digits + frac + tail, `${sign}${digits}.${frac}`.replace(/\.?0+$/, "") + tail, last[0]];
     }
-    // Groups of thousands by a mark not the language's own, then perhaps its own mark: one reading.
+    // Groups by a mark not the language's own: one reading, refused unless the language groups by that
+    // mark.
     const groups = own(last[0]) ? lead : marks, c = groups[0][0];
     if (!/^[1-9]\d{0,2}$/.test(digits) || own(c) || !groups.every(g => g[0] === c && /^.\d{3}$/.test(g))) return NaN;
     const all = digits + groups.map(g => g.slice(1)).join("");
     const read = sign + all + (groups === lead ? "." + bare(last.slice(1)) : "") + tail;
-    // Where the language's own spelling groups thousands by that mark (1.000.000), read.
     return N.read?.groups?.mark === c ? num(read) : [read, null, c];
   };
-  // A refusal's words: a number read two ways, with its unit, or as the language says why.
   const refusal = (r, nan) => (Array.isArray(r) ? readings(r) : r?.why ? text(r.x ? L[r.why](reading(r.x)) : L[r.why])
     : text(r === "unit" ? L.numberOnly : nan));
   const numIn = str => {
     const x = readNum(str);
     return typeof x === "number" ? x : NaN;
   };
-  // A reading refused, as the language says why: both readings written as numbers.
   const readings = r => L.amb(...r.slice(0, 2).map(x => x && reading(x)), r[2]);
-  // A reading: a number, perhaps with the exponent typed after it (2500e3).
   const reading = x => {
     const [m, e] = x.split("e"), n = written(m);
     if (e === undefined) return n;
     const E = Number(e), exp = [seg("e"), ...(E < 0 ? [signSeg()] : []), digitSeg(parts("", String(Math.abs(E))))];
     return isolate([...n.segs, ...exp], n.v * p10(E), "other");
   };
-  // A number typed under the last language, for this one; back in the language it was typed in, the
-  // text as it was typed (TYPED: each box's text and language at its last input).
   const TYPED = new Map();
   const retype = (box, x) => {
     const kept = TYPED.get(box);
@@ -481,8 +424,7 @@
     };
   };
 
-  // Announcements, through the status region #say that start-up adds: what `make` writes in the
-  // words a screen reader says. A new paragraph each, so that a message repeated is spoken again.
+  // Announcements through the status region #say, each a new paragraph so that a repeat is spoken.
   const say = make => {
     $("#say").innerHTML = `<p>${typeof make === "function" ? as("said", make) : make}</p>`;
   };

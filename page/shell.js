@@ -26,7 +26,7 @@
     if (KEYS.includes(key)) openTab(key);
   };
   // Opening a section by its tab says its heading (in the quiz, the question or score).
-  const heading = key => (L === TEXTS.en ? $(`#pane-${key} h2`).textContent : text(L.page[`#pane-${key} h2`]));
+  const heading = key => (L === TEXTS.en ? $(`#pane-${key} h2`).textContent : text(L.page[key + "Heading"]));
   const opened = key => say(() => [heading(key), ...(key !== "quiz" || !QZ.length ? [] : qi < QZ.length ? [progress(), worded(QZ[qi])[0]] : [score()])]
     .join(L.join ?? ". "));
 
@@ -42,8 +42,8 @@
       menu.classList.toggle("flip", r.left < 0 || r.right > innerWidth);
     }
   };
-  // The copy opens in the language, region and digits shown (data-lang on its root), unless its
-  // address asks for another; saved from English that no one asked for, it is the page as written.
+  // The copy opens in the language, region and digits shown (data-lang on its root) unless its address
+  // asks for another; from English no one asked for, it is the page as written.
   const saveCopy = () => {
     const a = document.createElement("a"), tag = carried();
     const src = __SRC__.replace(/^<html([^>]*)>/, (s, at) => `<html${at.replace(/ data-lang="[^"]*"/, "")}${tag ? ` data-lang="${tag}"` : ""}>`);
@@ -63,20 +63,17 @@
     if (!TEXTS[code]) Function(BLOCKS.get(code).textContent)();
     return TEXTS[code];
   };
-  // A tag's language by its primary subtag (or another code for it); a tag whose next subtag the
-  // language lists as another's (Traditional Chinese, Roman Hindi) is English until it has its own.
-  // (A tag whose next subtag it lists to skip, as Hindi's Latn, is passed over for the next tag.)
+  // A tag's language by its primary subtag (or an alias); a next subtag listed as another page's
+  // (zh-Hant) is English for now, one listed to skip (hi-Latn) passes to the next tag.
   const langOf = tag => {
     const [first, sub] = String(tag).toLowerCase().split(/[-_]/), code = ALIASES.get(first) ?? first;
     if (!has(code)) return null;
     if (code !== "en" && BLOCKS.get(code).dataset.skip?.split(" ").includes(sub)) return null;
     return code !== "en" && BLOCKS.get(code).dataset.others?.split(" ").includes(sub) ? "en" : code;
   };
-  // The language asked for: the query (?lang=es-MX), else the one an offline copy was saved in,
-  // else the browser's.
   const TAG = /^[a-z]{2,3}(?:-[a-z\d]{1,8})*$/i;
   const SAVED = TAG.test(document.documentElement.dataset.lang ?? "") ? document.documentElement.dataset.lang : null;
-  const query = () => new URLSearchParams(location.search).get("lang");
+  const query = () => new URLSearchParams(location.search).get("lang")?.replace(/_/g, "-") ?? null;
   const chosen = () => [query(), SAVED].find(t => t !== null && langOf(t));
   const asked = () => {
     const q = chosen();
@@ -84,12 +81,10 @@
     const tag = (navigator.languages || [navigator.language]).find(t => langOf(t));
     return tag ? langOf(tag) : "en";
   };
-  // The decimal mark of the reader's region (es-MX: a point); asked only for a region (25 ms).
+  // The reader's region (es-MX writes a point); asked only when there is one (25 ms).
   const REGION = /^[a-z]+-(?:[a-z]{4}-)?([a-z]{2}|\d{3})(?:-|$)/i;
   const tags = code => [query(), SAVED, ...(navigator.languages || [])].filter(t => t !== null && langOf(t) === code);
-  // The tag in force for a language: as asked, else the browser's with a region, else its code.
   const tagOf = code => tags(code).find(t => t === query() || t === SAVED) ?? regional(code) ?? code;
-  // What an offline copy carries: the tag shown, unless the page is English and no one asked.
   const carried = () => (CODE === "en" && !chosen() ? null : tagOf(CODE).replace(/[^\w-]/g, ""));
   const regional = code => tags(code).find(t => REGION.test(t));
   const region = code => REGION.exec(regional(code) ?? "")?.[1].toUpperCase();
@@ -97,44 +92,41 @@
     const tag = regional(code), n = TEXTS[code].notation;
     if (code === "en" || !tag) return n.mark;
     try {
-      // The mark of the language's own digits: an older ICU gives ar-SA Eastern ones.
+      // An older ICU gives ar-SA Eastern digits.
       const f = new Intl.NumberFormat(n.numbering ? tag.replace(/-u-.*/i, "") + "-u-nu-latn" : tag);
       return f.formatToParts(1.5).find(p => p.type === "decimal").value === "," ? "," : ".";
     } catch (e) {
       return n.mark; // a tag the browser cannot read
     }
   };
-  // The digits drawn: as a tag asks (ar-u-nu-arab), else by the region's schools (a numbering
-  // system's `regions`), not by the browser's ICU (plain "ar" has had either), else the first.
+  // The digits drawn: as the tag asks (ar-u-nu-arab), else as the region's schools write them, never as
+  // the browser's ICU does.
   const numberingOf = code => {
     const n = TEXTS[code].notation.numbering;
     if (!n) return "latn";
     const asked = tags(code).map(t => /-u(?:-\w+)*?-nu-(\w+?)(?:-|$)/i.exec(t)?.[1].toLowerCase()).find(k => k in n);
     return asked ?? Object.keys(n).find(k => n[k].regions?.includes(region(code))) ?? Object.keys(n)[0];
   };
-  // A region's entry, or the entry it shares (Angola's is Portugal's: "PT").
   const regionOf = (t, reg) => (typeof t.regions?.[reg] === "string" ? t.regions[t.regions[reg]] : t.regions?.[reg]);
-  // A region's own words: its entries in place of the language's (an object's among the
-  // language's), and its spellings in every text of the table.
+  // A region's entries in place of the language's (null in a list keeps the language's), and its
+  // spellings in every text.
+  const FORMS = ["pfxOpt", "unitOpt", "q3", "stop"];
   const ownWords = (t, code) => {
     const own = regionOf(t, region(code));
     if (!own) return t;
-    // (Objects within objects too: a region's notation changes some of its words.)
     const merge = (a, b) => Object.fromEntries([...Object.entries(a ?? {}), ...Object.entries(b).map(([k, x]) =>
-      [k, x?.constructor === Object && a?.[k]?.constructor === Object ? merge(a[k], x) : x])]);
+      [k, x?.constructor === Object && a?.[k]?.constructor === Object ? merge(a[k], x) : Array.isArray(x) ? x.map((y, i) => y ?? a[k][i]) : x])]);
     const v = merge(t, own);
     const spell = x => typeof x === "string" ? (own.spell ?? []).reduce((y, [a, b]) => y.replaceAll(a, b), x)
       : x?.constructor === Object || Array.isArray(x)
         ? Object.assign(Array.isArray(x) ? [] : {}, ...Object.entries(x).map(([k, y]) => ({ [k]: spell(y) }))) : x;
     return spell(v);
   };
-  // The fixed texts by a language's page table; English's read from the page's own markup.
   let ENGLISH = null, FIXED = null;
   const places = (key, root) => {
-    const [sel, attr] = key.split("@");
+    const [sel, attr] = PLACES[key].split("@");
     return $$(sel, root).map(el => attr ? [el, attr] : $("input,select", el) ? [el.firstChild, "data"] : [el, "innerHTML"]);
   };
-  // At start-up the texts of a section not shown wait until it opens.
   const LATER = new Map();
   const fixedTexts = start => {
     LATER.clear();
@@ -149,7 +141,7 @@
       places(k).forEach(([el, at], j) => {
         const write = () => {
           const h = L === TEXTS.en ? texts[j] : at === "innerHTML" ? text(texts[j % texts.length]) : as("text", () => text(texts[j % texts.length]));
-          // Plain words as text: cheaper than markup to parse.
+          // (Plain words as text: cheaper to parse.)
           if (at === "innerHTML" && /[<&]/.test(h)) el.innerHTML = h;
           else if (at === "innerHTML") el.textContent = h;
           else if (at === "data") el.data = h;
@@ -161,7 +153,6 @@
       });
     });
   };
-  // The menu's entry for what is shown: the region's, where it has one, else the language's.
   const current = code => {
     const items = $$("#lgMenu button"), reg = region(code);
     const shared = typeof tableOf(code).regions?.[reg] === "string" ? tableOf(code).regions[reg] : reg;
@@ -171,28 +162,29 @@
       else item.removeAttribute("aria-current");
     }
   };
-  // All but the reader's own in the language: the document, the stylesheet's words, fixed texts.
   const language = (code, start = false) => {
     const t = tableOf(code), reg = region(code);
-    L = ownWords(t, code);
+    // (Where a language gives none: English's forms, its "no prefix" for the list and the ladder, its
+    // word for a power.)
+    const own = ownWords(t, code);
+    L = code === "en" ? t : { ...Object.fromEntries(FORMS.map(k => [k, TEXTS.en[k]])), none: own.noPrefix, base: own.noPrefix,
+      ...own, alt: { pow: ` ${own.notation.words.pow} `, ...own.alt } };
     N = L.notation;
     CODE = code;
     LAST.set(code, tagOf(code));
     NU = numberingOf(code);
     DEC = N.numbering?.[NU]?.mark ?? mark(code);
-    // The words its texts give for the decimal mark, for its templates (this.marks).
     L.marks = Object.fromEntries(Object.entries(L.mark ?? {}).map(([k, w]) => [k, w[DEC] ?? w]));
     const root = document.documentElement;
-    // The region in the tag where the page writes as the region does, so that a voice for it reads.
+    // The region in the tag where the page writes as it does, so that a voice for it reads.
     const own = reg && (regionOf(t, reg) || DEC !== t.notation.mark);
     root.lang = own ? `${code}-${reg}` : L.tag ?? code;
     if (N.dir) root.dir = N.dir;
     else root.removeAttribute("dir");
+    // (No language keeps the last one's type.)
+    for (const k of [...root.style]) if (k.startsWith("--mp-")) root.style.removeProperty(k);
     if (code === "en") root.removeAttribute("style");
     else for (const [k, t] of Object.entries(L.alt)) root.style.setProperty("--w-" + k, JSON.stringify(t));
-    // The stylesheet's choices that are the language's: its type (fonts, size, line height, set
-    // upright), its digits' list numbering, its letters for the quiz's options, the marks its
-    // teachers grade with (Japan's ○ and ×).
     const list = N.numbering?.[NU]?.list, opts = Object.fromEntries((L.letters ?? []).map((x, i) => [`opt${i + 1}`, JSON.stringify(x)]));
     const [ok, bad] = (L.grades ?? []).map(x => JSON.stringify(x));
     for (const [k, v] of Object.entries({ ...L.type, list, ...opts, ok, bad })) if (v !== undefined) root.style.setProperty("--mp-" + k, v);
@@ -206,8 +198,7 @@
     btn.textContent = (L.menu ?? L.name) + " ▾";
     btn.setAttribute("aria-label", `${L.language}${L.sep ?? ", "}${L.menu ?? L.name}`);
     current(code);
-    // The digits control, where the language writes more than one set: a button each, by its data;
-    // elsewhere hidden, as the markup has it.
+    // The digits control, where the language writes more than one set.
     const nu = $(".nu"), systems = Object.entries(N.numbering ?? {});
     NU_MARKUP ??= [nu.lang, nu.getAttribute("aria-label"), nu.innerHTML];
     nu.classList.toggle("on", systems.length > 1);
@@ -218,8 +209,6 @@
     nu.innerHTML = html;
   };
   let NU_MARKUP = null;
-  // Another language, in place: all the reader has stays, written anew; the address keeps it (its
-  // tag for the language, or the tag the menu's entry names).
   const switchTo = (code, tag = tagOf(code)) => {
     const url = new URL(location.href);
     url.searchParams.set("lang", tag);
@@ -234,7 +223,6 @@
     conv();
     if (PR) showP();
     if (QZ.length) {
-      // The missed questions are the quiz's records.
       for (const rec of QZ) reword(rec);
       const rev = $("#qRev");
       rev.innerHTML = `<h4>${L.missed}</h4><ol>${miss.map((rec, k) => missed(rec, chose[k])).join("")}</ol>`;
@@ -309,7 +297,6 @@
   for (const item of $$("#lgMenu button")) {
     // Focus back; the language said in a task of its own (Orca drops a flood).
     item.addEventListener("click", () => {
-      // A language's own entry brings back the region it was shown in.
       const code = langOf(item.lang), tag = item.dataset.tag;
       switchTo(code, tag !== code || code === CODE ? tag : LAST.get(code) ?? code);
       $("#lgBtn").focus();

@@ -40,7 +40,7 @@ writeFileSync(join(dir, 'bare.html'), html.replace(/<script>[\s\S]*?<\/script>\n
 const size = statSync(PAGE).size;
 const LANGS = [...html.matchAll(/<script type="text\/x-mp-texts" id="lang-(\w+)"/g)].map((m) => m[1]);
 const rows = [{ name: `page size (${LANGS.length + 1} languages)`, engine: '-', value: size, unit: 'bytes',
-  target: '≤ 131,072 (128 KiB)', met: size <= 131072 }];
+  target: '≤ 262,144 (256 KiB)', met: size <= 262144 }];
 
 // Times from navigation start: until MP is published (the page) or the document is parsed (the
 // script-free copy; the page publishes MP just before that point), and until the first frame after

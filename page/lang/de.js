@@ -1,4 +1,4 @@
-// German (Deutsch); page/lang/README.md says what each entry is.
+// German (Deutsch), with Switzerland's and Austria's words.
 TEXTS.de = {
   name: "Deutsch",
   language: "Sprache",
@@ -9,45 +9,44 @@ TEXTS.de = {
       area: (n, p) => `${+n === 2 ? "Quadrat" : "Kubik"}${p.toLowerCase()}meter`,
       angstrom: () => "Ångström"
     },
-    // The Swiss group digits with ’ (45’000).
     read: { keys: { "’": " ", "'": " " } }
   },
   alt: {
-    pow: " hoch ", cur: ", aktueller Bereich", ok: " (richtige Antwort)",
+    cur: ", aktueller Bereich", ok: " (richtige Antwort)",
     bad: " (deine Antwort, falsch)", fin: "Quiz beendet."
   },
   page: {
-    "title": "Vantorel · SI-Präfixe | Quenlar Education",
-    "meta[name=description]@content": "Alle SI-Präfixe von Quekto bis Quetta mit Symbolen und Zehnerpotenzen, ein Präfixumrechner (auch für Flächen- und Volumeneinheiten), die Einheitentreppe, Umrechnungsübungen und ein Quiz.",
-    "h1 span": "· SI-Präfixe",
-    "nav.tabs@aria-label": "Bereiche",
-    ".tab": ["Präfixtabelle", "Umrechner", "Treppe und Regeln", "Üben", "Quiz"],
-    "#dlBtn": "Herunterladen <span aria-hidden=\"true\">▾</span>",
-    "#dlOffline": "Offline-Version (öffnet sich in jedem Browser, ohne Internet)",
-    "#pane-table h2": "SI-Präfixe",
-    "#pane-table [role=region]@aria-label": "Präfixtabelle",
-    "#pane-table .sec > p": [
+    title: "Vantorel · SI-Präfixe | Quenlar Education",
+    description: "Alle SI-Präfixe von Quekto bis Quetta mit Symbolen und Zehnerpotenzen, ein Präfixumrechner (auch für Flächen- und Volumeneinheiten), die Einheitentreppe, Umrechnungsübungen und ein Quiz.",
+    brand: "· SI-Präfixe",
+    sections: "Bereiche",
+    tabs: ["Präfixtabelle", "Umrechner", "Treppe und Regeln", "Üben", "Quiz"],
+    download: "Herunterladen <span aria-hidden=\"true\">▾</span>",
+    offline: "Offline-Version (öffnet sich in jedem Browser, ohne Internet)",
+    tableHeading: "SI-Präfixe",
+    tableName: "Präfixtabelle",
+    tableNotes: [
       "Alle 24 SI-Präfixe, darunter die vier, die die Generalkonferenz für Maß und Gewicht (CGPM) 2022 neu eingeführt hat: Ronna (R), Quetta (Q), Ronto (r) und Quekto (q). Bei den Symbolen zählt die Groß- und Kleinschreibung.",
       'Zahlwörter nach der langen Skala des Deutschen: {=10⁹} = Milliarde, {=10¹²} = Billion (englisch <span lang="en">billion</span> = {=10⁹}). Dezimalwerte jenseits von {=10^±12} wären zu lang und werden nicht angezeigt. Binärpräfixe für Speicher: {=1 KiB} (Kibibyte) = {=1\u202f024} Byte, aber {=1 kB = 1\u202f000} Byte.'
     ],
-    "#pane-convert h2": "Präfixumrechner",
-    "#pane-convert label": ["Wert ", "von ", "Einheit ", "Exponent (nur Meter) ", "in "],
-    "#cV@aria-label": "Wert",
-    "#cF@aria-label": "Ausgangspräfix",
-    "#cB@aria-label": "Einheit",
-    "#cT@aria-label": "Zielpräfix",
-    "#cP option": ["1", "2 (Fläche)", "3 (Volumen)"],
-    "#cSw@title": "Tauschen",
-    "#cSw@aria-label": "Präfixe tauschen",
-    "#pane-convert .sec > p": "Methode: Bestimme den Exponenten jedes Präfixes, bilde die Differenz (Ausgangs- minus Zielexponent) und multipliziere mit 10 hoch dieser Differenz. Bei Flächen- und Volumeneinheiten wird die Differenz verdoppelt bzw. verdreifacht: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
-    "#pane-ladder h2": "Die Einheitentreppe",
-    "svg.ladder@aria-label": "Einheitentreppe von Kilo bis Milli",
-    "svg.ladder@aria-description": "Sieben Stufen von links nach rechts, jede nur ein Zehntel so groß wie die vorige: Kilo (k), 10 hoch 3; Hekto (h), 10 hoch 2; Deka (da), 10 hoch 1; die Einheit ohne Präfix (m, g, L), 1; Dezi (d), 10 hoch minus 1; Zenti (c), 10 hoch minus 2; Milli (m), 10 hoch minus 3. Eine Stufe abwärts: mit 10 multiplizieren ({c} nach rechts). Eine Stufe aufwärts: durch 10 dividieren ({c} nach links).",
-    ".ladder text[font-size='13'], .rungs p": ["Abwärts: mal 10 ({c} nach rechts)", "Aufwärts: durch 10 ({c} nach links)"],
-    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
-    "#pane-ladder .sec > p": "Zwischen Kilo und Milli ist jede Stufe ein Faktor 10. Oberhalb von Kilo und unterhalb von Milli folgen die gebräuchlichen Präfixe in Tausenderschritten ({=10³}): aufwärts Mega, Giga, Tera, …; abwärts Mikro, Nano, Piko, …",
-    "#pane-ladder h3": ["Schreibregeln für Präfixe", "Nützliche Umrechnungen"],
-    "#pane-ladder .steps li": [
+    convertHeading: "Präfixumrechner",
+    convertLabels: ["Wert ", "von ", "Einheit ", "Exponent (nur Meter) ", "in "],
+    valueName: "Wert",
+    fromName: "Ausgangspräfix",
+    unitName: "Einheit",
+    toName: "Zielpräfix",
+    powers: ["1", "2 (Fläche)", "3 (Volumen)"],
+    swapTitle: "Tauschen",
+    swapName: "Präfixe tauschen",
+    method: "Methode: Bestimme den Exponenten jedes Präfixes, bilde die Differenz (Ausgangs- minus Zielexponent) und multipliziere mit 10 hoch dieser Differenz. Bei Flächen- und Volumeneinheiten wird die Differenz verdoppelt bzw. verdreifacht: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
+    ladderHeading: "Die Einheitentreppe",
+    ladderName: "Einheitentreppe von Kilo bis Milli",
+    ladderDescription: "Sieben Stufen von links nach rechts, jede nur ein Zehntel so groß wie die vorige: Kilo (k), 10 hoch 3; Hekto (h), 10 hoch 2; Deka (da), 10 hoch 1; die Einheit ohne Präfix (m, g, L), 1; Dezi (d), 10 hoch minus 1; Zenti (c), 10 hoch minus 2; Milli (m), 10 hoch minus 3. Eine Stufe abwärts: mit 10 multiplizieren ({c} nach rechts). Eine Stufe aufwärts: durch 10 dividieren ({c} nach links).",
+    steps: ["Abwärts: mal 10 ({c} nach rechts)", "Aufwärts: durch 10 ({c} nach links)"],
+    bases: "m, g, L",
+    ladderNote: "Zwischen Kilo und Milli ist jede Stufe ein Faktor 10. Oberhalb von Kilo und unterhalb von Milli folgen die gebräuchlichen Präfixe in Tausenderschritten ({=10³}): aufwärts Mega, Giga, Tera, …; abwärts Mikro, Nano, Piko, …",
+    ladderHeadings: ["Schreibregeln für Präfixe", "Nützliche Umrechnungen"],
+    rules: [
       "Schreibe das Präfixsymbol direkt vor das Einheitensymbol, ohne Leerzeichen: km, mL, µs.",
       "Groß- und Kleinschreibung zählt: m ist Milli ({=10⁻³}), aber M ist Mega ({=10⁶}); p ist Piko, aber P ist Peta. M allein steht auch für mol/L (molar), mM also für mmol/L.",
       "Kombiniere nie zwei Präfixe: nm, nicht mµm; ng, nicht µmg.",
@@ -56,19 +55,19 @@ TEXTS.de = {
       "Das Mikrozeichen ist der griechische Buchstabe µ (My). Ersatzweise schreibt man „u“ (im Englischen auch „mc“, z. B. mcg), aber nur, wenn sich µ nicht drucken lässt.",
       "Ausgeschrieben werden Präfix und Einheitenname zusammengeschrieben: Kilometer, Megajoule (nicht: Kilo-Meter, Mega Joule)."
     ],
-    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm} (Å veraltet, keine SI-Einheit)", "{=1 µm = 1\u202f000 nm}", "{=1 t} (Tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol} in {=1 mL} ergibt {=1 mol/L}", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} in Wasser"],
-    "#pane-practice h2": "Umrechnungen üben",
-    "#pane-practice label": "Blattnummer ",
-    "#prSh@placeholder": "neu",
-    "#prWs": "Übungsblatt drucken",
-    "#prNew": "Neue Aufgabe",
-    "#prA@placeholder": "deine Antwort",
-    "#prA@aria-label": "Deine Antwort",
-    "#prChk": "Prüfen",
-    "#pane-practice p.small": "Gib das Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise ein, z.\u202fB. {=0,0025} oder {=2,5e-3} für {=2,5 · 10⁻³}. Tausender trennst du mit einem Leerzeichen ({=45\u202f000}), nicht mit {g}.",
-    "#pane-quiz h2": "Quiz zur Selbstkontrolle",
-    "#quizNew": "Neues Quiz",
-    "footer > span:first-child": "Quelle: BIPM, Das Internationale Einheitensystem (SI), 9. Auflage (2019), ergänzt um die 2022 von der CGPM beschlossenen Präfixe."
+    equivalences: ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm} (Å veraltet, keine SI-Einheit)", "{=1 µm = 1\u202f000 nm}", "{=1 t} (Tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol} in {=1 mL} ergibt {=1 mol/L}", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} in Wasser"],
+    practiceHeading: "Umrechnungen üben",
+    sheetLabel: "Blattnummer ",
+    sheetHint: "neu",
+    printSheet: "Übungsblatt drucken",
+    newProblem: "Neue Aufgabe",
+    answerHint: "deine Antwort",
+    answerName: "Deine Antwort",
+    check: "Prüfen",
+    answerNote: "Gib das Ergebnis als Dezimalzahl oder in Zehnerpotenzschreibweise ein, z.\u202fB. {=0,0025} oder {=2,5e-3} für {=2,5 · 10⁻³}. Tausender trennst du mit einem Leerzeichen ({=45\u202f000}), nicht mit {g}.",
+    quizHeading: "Quiz zur Selbstkontrolle",
+    quizNew: "Neues Quiz",
+    source: "Quelle: BIPM, Das Internationale Einheitensystem (SI), 9. Auflage (2019), ergänzt um die 2022 von der CGPM beschlossenen Präfixe."
   },
   pfx: ["Quetta", "Ronna", "Yotta", "Zetta", "Exa", "Peta", "Tera", "Giga", "Mega", "Kilo", "Hekto", "Deka", "",
     "Dezi", "Zenti", "Milli", "Mikro", "Nano", "Piko", "Femto", "Atto", "Zepto", "Yokto", "Ronto", "Quekto"],
@@ -100,12 +99,9 @@ TEXTS.de = {
     "P": "Petagramm (Pg) in der Kohlenstoffbilanz der Erde"
   },
   units: { m: "Meter", g: "Gramm", L: "Liter", mol: "Mol", s: "Sekunde", J: "Joule", Pa: "Pascal", M: "molar, mol/L", Hz: "Hertz", W: "Watt" },
-  none: "(kein Präfix)",
   pfxOpt: (s, name) => `${s} – ${name}`,
-  unitOpt: (s, name) => `${s} (${name})`,
   enter: "Gib eine Zahl ein, z.\u202fB. {=2,5} oder {=2,5 · 10^3}.",
   same: r => `${r} – gleiches Präfix, keine Änderung.`,
-  // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} und ${y}.`,
   raised: (n, x) => `Es ist eine ${+n === 2 ? "Flächeneinheit, also wird der Umrechnungsfaktor quadriert" : "Volumeneinheit, also wird der Umrechnungsfaktor hoch 3 genommen"}: ${x}.`,
   change(x, d, p, m) {
@@ -117,7 +113,6 @@ TEXTS.de = {
   typeNum: "Gib eine Zahl ein, z.\u202fB. {=2\u202f500}, {=2,5e3} oder {=2,5 · 10^3}.",
   numberOnly: "Gib nur die Zahl ohne Einheit ein.",
   big: "Die Zahl ist zu groß.",
-  // c: the mark that may stand between thousands (the point where the comma is the decimal mark).
   amb(a, b, c) {
     return b ? `Meinst du ${a} oder ${b}? Tausender trennst du mit einem Leerzeichen (${a}), Dezimalstellen mit dem ${this.marks.c}.`
       : `Meinst du ${a}? Tausender trennst du mit einem Leerzeichen, nicht mit einem ${c === "," ? "Komma" : "Punkt"}.`;
@@ -138,11 +133,9 @@ TEXTS.de = {
   q1: (name, s) => `Für welchen Faktor steht das Präfix <b>${name}</b> (${s})?`,
   q2: name => `Welches Symbol hat das Präfix <b>${name}</b>?`,
   w2: (name, s) => `Das Symbol für ${name} ist ${s}`,
-  stop: ".",
   mu: " (griechisches My; „u“ nur, wenn sich µ nicht tippen lässt)",
   caseM: " Achte auf Groß- und Kleinschreibung: m = Milli ({=10⁻³}), M = Mega ({=10⁶}).",
   w3: ({ facts, up, d, n }) => `${facts.join(" und ")}, also ${d < 0 ? "dividiere durch" : "multipliziere mit"} ${up}. Das Ergebnis hat wie der Ausgangswert ${n} gültige Ziffer${n > 1 ? "n" : ""}.`,
-  q3: q => `${q}`,
   q4: q => `${q} ist gleich …`,
   progress: (i, n, s) => `Frage ${i} von ${n} · Punkte: ${s}`,
   next: "Nächste Frage →",
@@ -156,7 +149,6 @@ TEXTS.de = {
   retry: n => +n === 1 ? "Die falsch beantwortete Frage wiederholen" : `Die ${n} falsch beantworteten Fragen wiederholen`,
   base: "ohne Präfix",
   mark: { c: { ",": "Komma", ".": "Dezimalpunkt" }, a: { ",": "das Komma", ".": "den Dezimalpunkt" }, g: { ",": "einem Punkt", ".": "einem Komma" } },
-  // Switzerland writes ss for ß (and its browsers the decimal point); in Austria the dag is everyday.
   regions: {
     CH: { menu: "Deutsch (Schweiz)", spell: [["ß", "ss"]] },
     AT: { use: { "da": "Dekagramm (dag), in Österreich im Alltag üblich" } }

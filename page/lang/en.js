@@ -1,10 +1,7 @@
-// English: the texts that the page's script writes, in the words the page is written in;
-// page/lang/README.md says what each entry is.
+// English: the texts the page's script writes (page/lang/README.md says what each entry is).
 TEXTS.en = {
   name: "English",
   language: "Language",
-  // How numbers and units are written, heard and read; page/lang/README.md says what each entry is.
-  // English is the seed's: no groups, the hyphen for a minus, powers of ten in superscript characters.
   notation: {
     mark: ".", group: null, minus: "-", times: "×", gaps: { unit: " ", times: " " }, chars: true, plural: "en",
     words: {
@@ -17,7 +14,6 @@ TEXTS.en = {
   noPrefix: "(no prefix)",
   adopted: "adopted by the CGPM in 2022",
   words: NAMES,
-  // The catalogue's notes, their quantities marked.
   use: { ...USE, d: "decimetre: {=1 dm³ = 1 L}", c: "centimetre (cm), {=1 cm³ = 1 mL}" },
   base: "base unit",
   units: { m: "metre", g: "gram", L: "litre", mol: "mole", s: "second", J: "joule", Pa: "pascal", M: "molar (mol/L)", Hz: "hertz", W: "watt" },

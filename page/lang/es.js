@@ -1,4 +1,4 @@
-// Spanish (Español); page/lang/README.md says what each entry is.
+// Spanish (Español), with Mexico's and Latin America's point.
 TEXTS.es = {
   name: "Español",
   language: "Idioma",
@@ -9,45 +9,44 @@ TEXTS.es = {
       area: (n, p, one) => `${p.replace(/[aeiou](?=[^aeiou]*$)/, v => "áéíóú"["aeiou".indexOf(v)])}metro${one ? "" : "s"} ${+n === 2 ? "cuadrado" : "cúbico"}${one ? "" : "s"}`,
       angstrom: one => one ? "angstrom" : "angstroms"
     },
-    // "2'5": the raised comma of handwriting.
     read: { keys: { "'": ",", "’": "," } }
   },
   alt: {
-    pow: " elevado a ", cur: ", sección actual", ok: " (respuesta correcta)",
+    cur: ", sección actual", ok: " (respuesta correcta)",
     bad: " (tu respuesta, incorrecta)", fin: "Cuestionario terminado."
   },
   page: {
-    "title": "Vantorel · Prefijos métricos (SI) | Quenlar Education",
-    "meta[name=description]@content": "Todos los prefijos métricos del SI, de quecto a quetta, con sus símbolos y potencias de diez, un conversor de prefijos (también para unidades al cuadrado y al cubo), la escalera métrica, ejercicios de conversión y un cuestionario.",
-    "h1 span": "· Prefijos métricos",
-    "nav.tabs@aria-label": "Secciones",
-    ".tab": ["Tabla de prefijos", "Conversor", "Escalera y reglas", "Práctica", "Cuestionario"],
-    "#dlBtn": "Descargar <span aria-hidden=\"true\">▾</span>",
-    "#dlOffline": "Versión sin conexión (se abre en cualquier navegador, sin internet)",
-    "#pane-table h2": "Prefijos del SI",
-    "#pane-table [role=region]@aria-label": "Tabla de prefijos",
-    "#pane-table .sec > p": [
+    title: "Vantorel · Prefijos métricos (SI) | Quenlar Education",
+    description: "Todos los prefijos métricos del SI, de quecto a quetta, con sus símbolos y potencias de diez, un conversor de prefijos (también para unidades al cuadrado y al cubo), la escalera métrica, ejercicios de conversión y un cuestionario.",
+    brand: "· Prefijos métricos",
+    sections: "Secciones",
+    tabs: ["Tabla de prefijos", "Conversor", "Escalera y reglas", "Práctica", "Cuestionario"],
+    download: "Descargar <span aria-hidden=\"true\">▾</span>",
+    offline: "Versión sin conexión (se abre en cualquier navegador, sin internet)",
+    tableHeading: "Prefijos del SI",
+    tableName: "Tabla de prefijos",
+    tableNotes: [
       "Los 24 prefijos del SI, incluidos los cuatro que la Conferencia General de Pesas y Medidas (CGPM) añadió en 2022: ronna (R), quetta (Q), ronto (r) y quecto (q). Los símbolos distinguen mayúsculas y minúsculas.",
       "Nombres en la escala larga del español: {=10⁹} = mil millones, {=10¹²} = un billón (en inglés, <span lang=\"en\">billion</span> = {=10⁹}). Más allá de {=10^±12} no se muestra el valor decimal. Prefijos binarios de memoria: {=1 KiB} (kibibyte) = 1024 bytes, pero {=1 kB = 1000} bytes."
     ],
-    "#pane-convert h2": "Conversor de prefijos",
-    "#pane-convert label": ["valor ", "de ", "unidad ", "exponente (solo metros) ", "a "],
-    "#cV@aria-label": "Valor",
-    "#cF@aria-label": "Prefijo de origen",
-    "#cB@aria-label": "Unidad",
-    "#cT@aria-label": "Prefijo de destino",
-    "#cP option": ["1", "2 (área)", "3 (volumen)"],
-    "#cSw@title": "Intercambiar",
-    "#cSw@aria-label": "Intercambiar prefijos",
-    "#pane-convert .sec > p": "Método: busca el exponente de cada prefijo, réstalos (origen − destino) y multiplica por 10 elevado a esa diferencia. En unidades al cuadrado o al cubo, la diferencia de exponentes se duplica o se triplica: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
-    "#pane-ladder h2": "La escalera métrica",
-    "svg.ladder@aria-label": "Escalera métrica de kilo a mili",
-    "svg.ladder@aria-description": "Siete escalones, de izquierda a derecha, cada uno con una unidad diez veces menor que la del anterior: kilo (k), 10 elevado a 3; hecto (h), 10 elevado a 2; deca (da), 10 elevado a 1; la unidad sin prefijo (m, g, L), 1; deci (d), 10 elevado a menos 1; centi (c), 10 elevado a menos 2; mili (m), 10 elevado a menos 3. Bajar un escalón: multiplica por 10 (mueve {c} a la derecha). Subir un escalón: divide entre 10 (mueve {c} a la izquierda).",
-    ".ladder text[font-size='13'], .rungs p": ["Bajar un escalón: × 10 ({k} a la derecha)", "Subir un escalón: ÷ 10 ({k} a la izquierda)"],
-    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
-    "#pane-ladder .sec > p": "Entre kilo y mili, cada escalón es un factor de 10. Fuera de ese tramo, los prefijos habituales avanzan en pasos de 1000 ({=10³}): hacia arriba mega, giga, tera, …; hacia abajo micro, nano, pico, …",
-    "#pane-ladder h3": ["Reglas para escribir prefijos", "Equivalencias útiles"],
-    "#pane-ladder .steps li": [
+    convertHeading: "Conversor de prefijos",
+    convertLabels: ["valor ", "de ", "unidad ", "exponente (solo metros) ", "a "],
+    valueName: "Valor",
+    fromName: "Prefijo de origen",
+    unitName: "Unidad",
+    toName: "Prefijo de destino",
+    powers: ["1", "2 (área)", "3 (volumen)"],
+    swapTitle: "Intercambiar",
+    swapName: "Intercambiar prefijos",
+    method: "Método: busca el exponente de cada prefijo, réstalos (origen − destino) y multiplica por 10 elevado a esa diferencia. En unidades al cuadrado o al cubo, la diferencia de exponentes se duplica o se triplica: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
+    ladderHeading: "La escalera métrica",
+    ladderName: "Escalera métrica de kilo a mili",
+    ladderDescription: "Siete escalones, de izquierda a derecha, cada uno con una unidad diez veces menor que la del anterior: kilo (k), 10 elevado a 3; hecto (h), 10 elevado a 2; deca (da), 10 elevado a 1; la unidad sin prefijo (m, g, L), 1; deci (d), 10 elevado a menos 1; centi (c), 10 elevado a menos 2; mili (m), 10 elevado a menos 3. Bajar un escalón: multiplica por 10 (mueve {c} a la derecha). Subir un escalón: divide entre 10 (mueve {c} a la izquierda).",
+    steps: ["Bajar un escalón: × 10 ({k} a la derecha)", "Subir un escalón: ÷ 10 ({k} a la izquierda)"],
+    bases: "m, g, L",
+    ladderNote: "Entre kilo y mili, cada escalón es un factor de 10. Fuera de ese tramo, los prefijos habituales avanzan en pasos de 1000 ({=10³}): hacia arriba mega, giga, tera, …; hacia abajo micro, nano, pico, …",
+    ladderHeadings: ["Reglas para escribir prefijos", "Equivalencias útiles"],
+    rules: [
       "Escribe el símbolo del prefijo justo delante del símbolo de la unidad, sin espacio: km, mL, µs.",
       "Distingue mayúsculas de minúsculas: m es mili ({=10⁻³}), pero M es mega ({=10⁶}); p es pico, pero P es peta. La M sola también indica mol/L (molar), así que mM es milimolar.",
       "Nunca combines dos prefijos: nm, no mµm; ng, no µmg.",
@@ -56,19 +55,19 @@ TEXTS.es = {
       "El símbolo de micro es la letra griega µ (mu); la letra «u», o «mc» como en mcg, solo se usa cuando no se puede imprimir µ.",
       "Los nombres de los prefijos se escriben en minúscula cuando van completos, incluso los grandes como mega: kilómetro, megajulio."
     ],
-    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1000 cm³}", "{=1 m³ = 1000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1000 nm}", "{=1 t} (tonelada) = {=1000 kg = 1 Mg}", "{=1 mmol} en {=1 mL\u00a0= 1 M}", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} en agua"],
-    "#pane-practice h2": "Ejercicios de conversión",
-    "#pane-practice label": "Número de hoja ",
-    "#prSh@placeholder": "nueva",
-    "#prWs": "Imprimir hoja de ejercicios",
-    "#prNew": "Nuevo ejercicio",
-    "#prA@placeholder": "tu respuesta",
-    "#prA@aria-label": "Tu respuesta",
-    "#prChk": "Comprobar",
-    "#pane-practice p.small": "Escribe la respuesta como número decimal o en notación científica con E, por ejemplo {=0,0025} o {=2,5e-3}. Los millares se separan con un espacio ({=25\u202f000}), no con {g}.",
-    "#pane-quiz h2": "Cuestionario de autoevaluación",
-    "#quizNew": "Nuevo cuestionario",
-    "footer > span:first-child": "Fuente: BIPM, El Sistema Internacional de Unidades (SI), 9.ª ed. (2019), con los prefijos de la CGPM de 2022."
+    equivalences: ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1000 cm³}", "{=1 m³ = 1000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1000 nm}", "{=1 t} (tonelada) = {=1000 kg = 1 Mg}", "{=1 mmol} en {=1 mL\u00a0= 1 M}", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} en agua"],
+    practiceHeading: "Ejercicios de conversión",
+    sheetLabel: "Número de hoja ",
+    sheetHint: "nueva",
+    printSheet: "Imprimir hoja de ejercicios",
+    newProblem: "Nuevo ejercicio",
+    answerHint: "tu respuesta",
+    answerName: "Tu respuesta",
+    check: "Comprobar",
+    answerNote: "Escribe la respuesta como número decimal o en notación científica con E, por ejemplo {=0,0025} o {=2,5e-3}. Los millares se separan con un espacio ({=25\u202f000}), no con {g}.",
+    quizHeading: "Cuestionario de autoevaluación",
+    quizNew: "Nuevo cuestionario",
+    source: "Fuente: BIPM, El Sistema Internacional de Unidades (SI), 9.ª ed. (2019), con los prefijos de la CGPM de 2022."
   },
   pfx: ["quetta", "ronna", "yotta", "zetta", "exa", "peta", "tera", "giga", "mega", "kilo", "hecto", "deca", "",
     "deci", "centi", "mili", "micro", "nano", "pico", "femto", "atto", "zepto", "yocto", "ronto", "quecto"],
@@ -100,12 +99,8 @@ TEXTS.es = {
     "P": "petagramo (Pg) de carbono (clima)"
   },
   units: { m: "metro", g: "gramo", L: "litro", mol: "mol", s: "segundo", J: "julio", Pa: "pascal", M: "molar, mol/L", Hz: "hercio", W: "vatio" },
-  none: "sin prefijo",
-  pfxOpt: (s, name) => `${s} — ${name}`,
-  unitOpt: (s, name) => `${s} (${name})`,
   enter: "Escribe un número.",
   same: r => `${r} — mismo prefijo, sin cambios.`,
-  // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} y ${y}.`,
   raised: (n, x) => `La unidad está elevada ${+n === 2 ? "al cuadrado" : "al cubo"}, así que el factor del prefijo también se eleva ${+n === 2 ? "al cuadrado" : "al cubo"}: ${x}.`,
   change(x, d, p, m) {
@@ -117,7 +112,6 @@ TEXTS.es = {
   typeNum: "Escribe un número, por ejemplo: 2500; {=2,5e3} o {=2,5·10^3}.",
   numberOnly: "Escribe solo el número, sin la unidad.",
   big: "El número es demasiado grande.",
-  // c: the mark that may stand between thousands (the point where the comma is the decimal mark).
   amb: (a, b, c) => c === "," ? (b ? `¿${a} o ${b}? Escribe ${a} sin coma, o ${b} con punto decimal.` : `Escribe ${a}: los millares se separan con un espacio, no con una coma.`)
     : b ? `¿${a} o ${b}? Escribe ${a} sin punto, o ${b} si querías poner la coma decimal.` : `Escribe ${a}: los millares se separan con un espacio, no con un punto.`,
   litres: "Volumen: {=1 dm³ = 1 L}; {=1 cm³ = 1 mL}.",
@@ -136,11 +130,9 @@ TEXTS.es = {
   q2: name => `¿Cuál es el símbolo de <b>${name}</b>?`,
   w1: (name, p) => `El prefijo ${name} equivale a ${p}`,
   w2: (name, s) => `El símbolo de ${name} es ${s}`,
-  stop: ".",
   mu: " (mu griega; la «u» solo se usa cuando no se puede escribir µ)",
   caseM: " Cuidado con mayúsculas y minúsculas: m = mili ({=10⁻³}), M = mega ({=10⁶}).",
   w3: ({ facts, up, d, n }) => `${facts.join(" y ")}, así que ${d < 0 ? "divide entre" : "multiplica por"} ${up}. Conserva ${n} ${n > 1 ? "cifras significativas" : "cifra significativa"}.`,
-  q3: q => `${q}`,
   q4: q => `${q} es igual a…`,
   progress: (i, n, s) => `Pregunta ${i} de ${n} · Puntuación ${s}`,
   next: "Siguiente pregunta →",
@@ -152,10 +144,7 @@ TEXTS.es = {
   rightIs: "Respuesta correcta: ",
   allRight: "Todas las respuestas son correctas: no hay nada que repasar.",
   retry: n => +n === 1 ? "Repetir la pregunta fallada" : `Repetir las ${n} preguntas falladas`,
-  base: "sin prefijo",
   mark: { c: { ",": "la coma decimal", ".": "el punto decimal" }, k: { ",": "coma", ".": "punto" }, g: { ",": "un punto", ".": "una coma" } },
-  // Mexico and Latin America: the point (as the browser's region writes it), joule, watt and hertz,
-  // and the product sign ×.
   regions: {
     MX: { menu: "Español (México)", notation: { times: "×" }, spell: [["julio", "joule"], ["vatio", "watt"], ["hercio", "hertz"]] },
     "419": { notation: { times: "×" }, spell: [["julio", "joule"], ["vatio", "watt"], ["hercio", "hertz"]] }

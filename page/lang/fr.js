@@ -1,10 +1,9 @@
-// French (Français); page/lang/README.md says what each entry is.
+// French (Français), with Switzerland's, Québec's and Belgium's marks.
 TEXTS.fr = {
   name: "Français",
   language: "Langue",
   notation: {
     mark: ",", group: 1, minus: "−", times: "×", gaps: { unit: "\u00a0", times: "\u00a0" }, ten: true, plural: "fr",
-    // Concentrations as French programmes write them: mmol/L, never mM.
     symbols: { M: "mol/L" },
     words: {
       pow: "puissance", minus: "moins", equals: "égale", times: "fois", pm: "plus ou moins",
@@ -13,41 +12,41 @@ TEXTS.fr = {
     }
   },
   alt: {
-    pow: " puissance ", cur: ", section en cours", ok: " (bonne réponse)",
+    cur: ", section en cours", ok: " (bonne réponse)",
     bad: " (votre réponse, incorrecte)", fin: "Quiz terminé."
   },
   page: {
-    "title": "Vantorel · Préfixes du SI | Quenlar Education",
-    "meta[name=description]@content": "Tous les préfixes du SI, de quecto à quetta, avec leurs symboles et puissances de dix, un convertisseur de préfixes (unités au carré et au cube comprises), l’escalier des unités, des exercices de conversion et un quiz.",
-    "h1 span": "· Préfixes du SI",
-    "nav.tabs@aria-label": "Sections",
-    ".tab": ["Préfixes", "Convertisseur", "Escalier et règles", "Exercices", "Quiz"],
-    "#dlBtn": "Télécharger <span aria-hidden=\"true\">▾</span>",
-    "#dlOffline": "Version hors ligne (s’ouvre dans n’importe quel navigateur, sans connexion Internet)",
-    "#pane-table h2": "Préfixes du SI",
-    "#pane-table [role=region]@aria-label": "Tableau des préfixes",
-    "#pane-table .sec > p": [
+    title: "Vantorel · Préfixes du SI | Quenlar Education",
+    description: "Tous les préfixes du SI, de quecto à quetta, avec leurs symboles et puissances de dix, un convertisseur de préfixes (unités au carré et au cube comprises), l’escalier des unités, des exercices de conversion et un quiz.",
+    brand: "· Préfixes du SI",
+    sections: "Sections",
+    tabs: ["Préfixes", "Convertisseur", "Escalier et règles", "Exercices", "Quiz"],
+    download: "Télécharger <span aria-hidden=\"true\">▾</span>",
+    offline: "Version hors ligne (s’ouvre dans n’importe quel navigateur, sans connexion Internet)",
+    tableHeading: "Préfixes du SI",
+    tableName: "Tableau des préfixes",
+    tableNotes: [
       "Les 24 préfixes, dont quatre ajoutés en 2022 par la Conférence générale des poids et mesures (CGPM) : ronna (R), quetta (Q), ronto (r) et quecto (q). Leurs symboles distinguent majuscules et minuscules.",
       "Noms selon l’échelle longue\u00a0: {=10⁹} = milliard, {=10¹²} = billion (en anglais, <span lang=\"en\">billion</span> = {=10⁹}). Au-delà de {=10^±12}, l’écriture décimale serait trop longue. En informatique, préfixes binaires\u00a0: {=1 Kio = 1\u202f024} octets, mais {=1\u00a0ko = 1\u202f000} octets."
     ],
-    "#pane-convert h2": "Convertisseur de préfixes",
-    "#pane-convert label": ["valeur ", "de ", "unité ", "puissance (mètre seulement) ", "en "],
-    "#cV@aria-label": "Valeur",
-    "#cF@aria-label": "Préfixe de départ",
-    "#cB@aria-label": "Unité",
-    "#cT@aria-label": "Préfixe d’arrivée",
-    "#cP option": ["1", "2 (aire)", "3 (volume)"],
-    "#cSw@title": "Inverser",
-    "#cSw@aria-label": "Inverser les préfixes",
-    "#pane-convert .sec > p": "Méthode\u00a0: trouver l’exposant de chaque préfixe, calculer leur différence (départ − arrivée) puis multiplier par 10 puissance cette différence. Pour une unité au carré ou au cube, la différence des exposants est doublée ou triplée\u00a0: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
-    "#pane-ladder h2": "L’escalier des unités",
-    "svg.ladder@aria-label": "Escalier des unités, de kilo à milli",
-    "svg.ladder@aria-description": "Sept marches, de gauche à droite ; chaque unité est dix fois plus petite que la précédente : kilo (k), 10 puissance 3 ; hecto (h), 10 puissance 2 ; déca (da), 10 puissance 1 ; l’unité sans préfixe (m, g, L), 1 ; déci (d), 10 puissance moins 1 ; centi (c), 10 puissance moins 2 ; milli (m), 10 puissance moins 3. Descendre d’une marche : multiplier par 10 (déplacer {c} vers la droite). Monter d’une marche : diviser par 10 (déplacer {c} vers la gauche).",
-    ".ladder text[font-size='13'], .rungs p": ["Descendre : × 10 ({c} à droite)", "Monter : ÷ 10 ({c} à gauche)"],
-    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m, g, L",
-    "#pane-ladder .sec > p": "De kilo à milli, chaque marche correspond à un facteur 10. Au-delà, les préfixes courants progressent par facteurs de {=1\u202f000} ({=10³})\u00a0: vers le haut méga, giga, téra, …\u202f; vers le bas micro, nano, pico, …",
-    "#pane-ladder h3": ["Règles d’écriture des préfixes", "Équivalences utiles"],
-    "#pane-ladder .steps li": [
+    convertHeading: "Convertisseur de préfixes",
+    convertLabels: ["valeur ", "de ", "unité ", "puissance (mètre seulement) ", "en "],
+    valueName: "Valeur",
+    fromName: "Préfixe de départ",
+    unitName: "Unité",
+    toName: "Préfixe d’arrivée",
+    powers: ["1", "2 (aire)", "3 (volume)"],
+    swapTitle: "Inverser",
+    swapName: "Inverser les préfixes",
+    method: "Méthode\u00a0: trouver l’exposant de chaque préfixe, calculer leur différence (départ − arrivée) puis multiplier par 10 puissance cette différence. Pour une unité au carré ou au cube, la différence des exposants est doublée ou triplée\u00a0: {=1 m³ = (10² cm)³ = 10⁶ cm³}.",
+    ladderHeading: "L’escalier des unités",
+    ladderName: "Escalier des unités, de kilo à milli",
+    ladderDescription: "Sept marches, de gauche à droite ; chaque unité est dix fois plus petite que la précédente : kilo (k), 10 puissance 3 ; hecto (h), 10 puissance 2 ; déca (da), 10 puissance 1 ; l’unité sans préfixe (m, g, L), 1 ; déci (d), 10 puissance moins 1 ; centi (c), 10 puissance moins 2 ; milli (m), 10 puissance moins 3. Descendre d’une marche : multiplier par 10 (déplacer {c} vers la droite). Monter d’une marche : diviser par 10 (déplacer {c} vers la gauche).",
+    steps: ["Descendre : × 10 ({c} à droite)", "Monter : ÷ 10 ({c} à gauche)"],
+    bases: "m, g, L",
+    ladderNote: "De kilo à milli, chaque marche correspond à un facteur 10. Au-delà, les préfixes courants progressent par facteurs de {=1\u202f000} ({=10³})\u00a0: vers le haut méga, giga, téra, …\u202f; vers le bas micro, nano, pico, …",
+    ladderHeadings: ["Règles d’écriture des préfixes", "Équivalences utiles"],
+    rules: [
       "Écrire le symbole du préfixe juste avant le symbole de l’unité, sans espace : km, mL, µs.",
       "Attention aux majuscules et aux minuscules\u00a0: m désigne milli ({=10⁻³}) mais M désigne méga ({=10⁶})\u202f; p désigne pico mais P désigne péta. Seul, M est aussi un symbole (hors SI) de la mole par litre (mol/L), à ne pas confondre avec la masse molaire M\u00a0: mM signifie donc millimole par litre (mmol/L).",
       "Ne jamais combiner deux préfixes : nm et non mµm ; ng et non µmg.",
@@ -56,19 +55,19 @@ TEXTS.fr = {
       "Le symbole de micro est la lettre grecque µ (mu) ; la lettre « u » ne le remplace que si µ ne peut pas être imprimé.",
       "Écrits en toutes lettres, les noms des préfixes prennent une minuscule : kilomètre, mégajoule."
     ],
-    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1\u202f000 nm}", "{=1 t} (tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol/mL = 1 mol/L} ({=1 M})", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} dans l’eau"],
-    "#pane-practice h2": "Exercices de conversion",
-    "#pane-practice label": "Numéro de fiche ",
-    "#prSh@placeholder": "nouvelle",
-    "#prWs": "Imprimer la fiche",
-    "#prNew": "Nouvel exercice",
-    "#prA@placeholder": "votre réponse",
-    "#prA@aria-label": "Votre réponse",
-    "#prChk": "Vérifier",
-    "#pane-practice p.small": "Écrire la réponse en écriture décimale ou en écriture scientifique, par exemple {=0,0025} ou {=2,5e-3} (notation de la calculatrice pour {=2,5 × 10⁻³}).",
-    "#pane-quiz h2": "Quiz d’autoévaluation",
-    "#quizNew": "Nouveau quiz",
-    "footer > span:first-child": "Source : BIPM, <i>Le Système international d’unités (SI)</i>, 9ᵉ\u00a0édition (2019), avec les préfixes adoptés par la CGPM en 2022."
+    equivalences: ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1\u202f000 cm³}", "{=1 m³ = 1\u202f000 L}", "{=1 Å = 0,1 nm = 100 pm}", "{=1 µm = 1\u202f000 nm}", "{=1 t} (tonne) = {=1\u202f000 kg = 1 Mg}", "{=1 mmol/mL = 1 mol/L} ({=1 M})", "{=1 µg/mL = 1 mg/L ≈ 1 ppm} dans l’eau"],
+    practiceHeading: "Exercices de conversion",
+    sheetLabel: "Numéro de fiche ",
+    sheetHint: "nouvelle",
+    printSheet: "Imprimer la fiche",
+    newProblem: "Nouvel exercice",
+    answerHint: "votre réponse",
+    answerName: "Votre réponse",
+    check: "Vérifier",
+    answerNote: "Écrire la réponse en écriture décimale ou en écriture scientifique, par exemple {=0,0025} ou {=2,5e-3} (notation de la calculatrice pour {=2,5 × 10⁻³}).",
+    quizHeading: "Quiz d’autoévaluation",
+    quizNew: "Nouveau quiz",
+    source: "Source : BIPM, <i>Le Système international d’unités (SI)</i>, 9ᵉ\u00a0édition (2019), avec les préfixes adoptés par la CGPM en 2022."
   },
   pfx: ["quetta", "ronna", "yotta", "zetta", "exa", "péta", "téra", "giga", "méga", "kilo", "hecto", "déca", "",
     "déci", "centi", "milli", "micro", "nano", "pico", "femto", "atto", "zepto", "yocto", "ronto", "quecto"],
@@ -100,12 +99,8 @@ TEXTS.fr = {
     "P": "pétagramme (Pg) de carbone (climat)"
   },
   units: { m: "mètre", g: "gramme", L: "litre", mol: "mole", s: "seconde", J: "joule", Pa: "pascal", M: "mole par litre", Hz: "hertz", W: "watt" },
-  none: "(sans préfixe)",
-  pfxOpt: (s, name) => `${s} — ${name}`,
-  unitOpt: (s, name) => `${s} (${name})`,
   enter: "Saisir un nombre.",
   same: r => `${r} — même préfixe, aucun changement.`,
-  // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}.` : !ts ? `${x}.` : `${x} et ${y}.`,
   raised: (n, x) => `L’unité est ${+n === 2 ? "au carré" : "au cube"}, donc le rapport entre les deux préfixes est élevé à la puissance ${n} : ${x}.`,
   change(x, d, p, m) {
@@ -133,11 +128,9 @@ TEXTS.fr = {
   q1: (name, s) => `À quelle puissance de dix correspond le préfixe <b>${name}</b> (${s}) ?`,
   q2: name => `Quel est le symbole du préfixe <b>${name}</b> ?`,
   w2: (name, s) => `Le symbole du préfixe ${name} est ${s}`,
-  stop: ".",
   mu: " (lettre grecque mu ; « u » ne s’utilise que si µ ne peut pas être saisi)",
   caseM: " Attention aux majuscules et aux minuscules\u00a0: m = milli ({=10⁻³}), M = méga ({=10⁶}).",
   w3: ({ facts, up, d, n }) => `${facts.join(" et ")}, donc ${d < 0 ? "diviser" : "multiplier"} par ${up}. Garder ${n} chiffre${n > 1 ? "s" : ""} significatif${n > 1 ? "s" : ""}.`,
-  q3: q => `${q}`,
   q4: q => `${q} équivaut à…`,
   progress: (i, n, s) => `Question ${i} sur ${n} · Score : ${s}`,
   next: "Question suivante →",
@@ -151,7 +144,6 @@ TEXTS.fr = {
   retry: n => +n === 1 ? "Refaire la question ratée" : `Refaire les ${n} questions ratées`,
   base: "sans préfixe",
   mark: { c: { ",": "la virgule", ".": "le point décimal" } },
-  // Where a mark is a grade of 1 to 6 (Switzerland) or the class a group (Québec); Belgium counts points.
   regions: {
     CH: { wsName: ["Nom :", "Prénom :", "Classe :", "Points :"] },
     BE: { wsName: ["Nom :", "Prénom :", "Classe :", "Points :"] },

@@ -1,13 +1,9 @@
-// Chinese, Simplified (简体中文), in the words of a PRC secondary-school chemistry textbook;
-// page/lang/README.md says what each entry is. Numbers as GB 3101 and GB/T 15835 write them.
+// Chinese, Simplified (简体中文), as PRC chemistry textbooks and GB 3101 write it.
 TEXTS.zh = {
   name: "简体中文",
   tag: "zh-CN",
-  // Traditional Chinese (Taiwan, Hong Kong, Macao) is another page: English until it has its own.
   match: { others: ["hant", "tw", "hk", "mo"] },
   language: "语言",
-  // Every symbol heard by its Chinese name (千米, not k m), the space of GB 3101 between a number and
-  // its unit, × without spaces; full-width digits and marks read as an input method types them.
   notation: {
     mark: ".", group: 2, minus: "−", times: "×", gaps: { unit: "\u202f", times: "", stop: "" }, ten: true, plural: "zh",
     symbols: { M: "mol/L" },
@@ -21,10 +17,8 @@ TEXTS.zh = {
       pow: { "²": "平方", "³": "立方" }, per: "每",
       signs: { "−": "减", "≈": "约等于", "～": "至", "±": "正负" },
       none: "无", omit: "略",
-      // Letters heard as such, where a rule is about the symbol.
       letters: { "µ": "缪" }
     },
-    // The blank a question asks for: drawn as on a test paper, heard as the word that asks.
     blank: ["＿＿", "多少"],
     read: { wide: true }
   },
@@ -33,37 +27,37 @@ TEXTS.zh = {
     bad: "（你的答案，错误）", fin: "测验结束。"
   },
   page: {
-    "title": "Vantorel · 国际单位制（SI）词头 | Quenlar Education",
-    "meta[name=description]@content": "国际单位制（SI）的全部词头，从亏（q）到昆（Q），列出符号和所表示的因数；另有词头换算器（含面积、体积单位）、词头阶梯图、换算练习和小测验。",
-    "h1 span": "· SI 词头",
-    "nav.tabs@aria-label": "栏目",
-    ".tab": ["词头表", "换算器", "阶梯图与规则", "练习", "小测验"],
-    "#dlBtn": "下载 <span aria-hidden=\"true\">▾</span>",
-    "#dlOffline": "离线版（无需联网，任何浏览器都能打开）",
-    "#pane-table h2": "SI 词头",
-    "#pane-table [role=region]@aria-label": "词头表",
-    "#pane-table .sec > p": [
+    title: "Vantorel · 国际单位制（SI）词头 | Quenlar Education",
+    description: "国际单位制（SI）的全部词头，从亏（q）到昆（Q），列出符号和所表示的因数；另有词头换算器（含面积、体积单位）、词头阶梯图、换算练习和小测验。",
+    brand: "· SI 词头",
+    sections: "栏目",
+    tabs: ["词头表", "换算器", "阶梯图与规则", "练习", "小测验"],
+    download: "下载 <span aria-hidden=\"true\">▾</span>",
+    offline: "离线版（无需联网，任何浏览器都能打开）",
+    tableHeading: "SI 词头",
+    tableName: "词头表",
+    tableNotes: [
       "国际单位制（SI）的全部 24 个词头，包括国际计量大会（CGPM）2022 年新增的 4 个：容\u2060（R）、昆\u2060（Q）、柔\u2060（r）、亏\u2060（q）。词头符号区分大小写。",
       "注：“兆”作词头表示 {=10⁶}，如兆赫（{@MHz}）、兆字节（{@MB}）、兆帕（{@MPa}）。我国表示大数用数词“万”（{=10⁴}）、“亿”（{=10⁸}）、“万亿”（{=10¹²}），它们是数词，不是词头，不要与词头混淆。数词“兆”有时指一百万，有时（古代、台湾地区、日本）指一万亿，容易误解，所以不用“兆”作数词。{=10¹²} 以上和 {=10⁻¹²} 以下的小数形式太长，不再列出。计算机存储容量另用二进制词头：{=1 KiB = 1024 B}，而 {=1 kB = 1000 B}（B 即字节）；日常说的“1 兆”一般指 {=1 MB}（“百兆宽带”的兆指 Mbit/s）。"
     ],
-    "#pane-convert h2": "词头换算器",
-    "#pane-convert label": ["数值 ", "原词头 ", "单位 ", "次方（仅用于米） ", "目标词头 "],
-    "#cV@aria-label": "数值",
-    "#cF@aria-label": "原词头",
-    "#cB@aria-label": "单位",
-    "#cT@aria-label": "目标词头",
-    "#cP option": ["1（长度）", "2（面积）", "3（体积）"],
-    "#cSw@title": "互换",
-    "#cSw@aria-label": "互换原词头和目标词头",
-    "#pane-convert .sec > p": "方法：查出两个词头的指数，求出指数之差（原词头的指数减目标词头的指数），再乘以 10 的这个次方。面积单位和体积单位的指数之差要乘以 2 或 3：{=1 m³ = (10² cm)³ = 10⁶ cm³}。",
-    "#pane-ladder h2": "词头阶梯图",
-    "svg.ladder@aria-label": "词头阶梯图，从千到毫",
-    "svg.ladder@aria-description": "共七级，从左到右，每一级的单位是前一级的十分之一：千（k），10的3次方；百（h），10的2次方；十（da），10的1次方；不带词头的单位（m、g、L），1；分（d），10的负1次方；厘（c），10的负2次方；毫（m），10的负3次方。每下降一级，数值乘 10，小数点向右移动一位；每上升一级，数值除以 10，小数点向左移动一位。",
-    ".ladder text[font-size='13'], .rungs p": ["下降一级：×10，小数点右移一位", "上升一级：÷10，小数点左移一位"],
-    ".ladder text[font-size='16'][fill='#fff'], .rungs .base b": "m、g、L",
-    "#pane-ladder .sec > p": "从千到毫，相邻两级之间的进率是 10：每下降一级，数值乘 10，小数点向右移动一位（{=hm}、{=dam} 很少使用）。千以上、毫以下的常用词头，相邻两个之间的进率是 1000（{=10³}）：往上是兆、吉、太……；往下是微、纳、皮……",
-    "#pane-ladder h3": ["词头的使用规则", "常用换算关系"],
-    "#pane-ladder .steps li": [
+    convertHeading: "词头换算器",
+    convertLabels: ["数值 ", "原词头 ", "单位 ", "次方（仅用于米） ", "目标词头 "],
+    valueName: "数值",
+    fromName: "原词头",
+    unitName: "单位",
+    toName: "目标词头",
+    powers: ["1（长度）", "2（面积）", "3（体积）"],
+    swapTitle: "互换",
+    swapName: "互换原词头和目标词头",
+    method: "方法：查出两个词头的指数，求出指数之差（原词头的指数减目标词头的指数），再乘以 10 的这个次方。面积单位和体积单位的指数之差要乘以 2 或 3：{=1 m³ = (10² cm)³ = 10⁶ cm³}。",
+    ladderHeading: "词头阶梯图",
+    ladderName: "词头阶梯图，从千到毫",
+    ladderDescription: "共七级，从左到右，每一级的单位是前一级的十分之一：千（k），10的3次方；百（h），10的2次方；十（da），10的1次方；不带词头的单位（m、g、L），1；分（d），10的负1次方；厘（c），10的负2次方；毫（m），10的负3次方。每下降一级，数值乘 10，小数点向右移动一位；每上升一级，数值除以 10，小数点向左移动一位。",
+    steps: ["下降一级：×10，小数点右移一位", "上升一级：÷10，小数点左移一位"],
+    bases: "m、g、L",
+    ladderNote: "从千到毫，相邻两级之间的进率是 10：每下降一级，数值乘 10，小数点向右移动一位（{=hm}、{=dam} 很少使用）。千以上、毫以下的常用词头，相邻两个之间的进率是 1000（{=10³}）：往上是兆、吉、太……；往下是微、纳、皮……",
+    ladderHeadings: ["词头的使用规则", "常用换算关系"],
+    rules: [
       "词头符号与单位符号之间不留空格，直接连写：{@km}、{@mL}、{@µs}。",
       "词头符号区分大小写：m 是毫（{=10⁻³}），M 是兆（{=10⁶}）；p 是皮，P 是拍。我国用 {=mol/L} 作物质的量浓度（<var>c</var>）的单位，不用 M；外文资料中的 M、mM 相当于 {=mol/L}、{=mmol/L}。化学中斜体 <var>M</var> 表示摩尔质量。",
       "不得重叠使用词头：写 {=nm}，不写 mµm；写 {=ng}，不写 µmg。",
@@ -72,33 +66,29 @@ TEXTS.zh = {
       "微的符号是希腊字母 µ，无法输入时才临时写作 u（如 ug）。",
       "单位的中文名称由词头名称和单位名称连写而成，如千米、毫升、兆赫。与数值连用时一般写单位符号，如 {=2.5}\u202f{@km}；不要把中文和符号混写成“{@km}/时”。"
     ],
-    "#pane-ladder td": ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1000 cm³}", "{=1 m³ = 1000 L}", "{=1 Å = 0.1 nm = 100 pm}", "{=1 µm = 1000 nm}", "{=1 t = 1000 kg = 1 Mg}（t 即吨）", "{=1 mL} 溶液中含 {=1 mmol} 溶质，则 <var>c</var> = {=1 mol/L}", "{=1 µg/mL = 1 mg/L}（稀水溶液中旧称 {=1 ppm}）"],
-    "#pane-practice h2": "换算练习",
-    "#pane-practice label": "练习卷编号 ",
-    "#prSh@placeholder": "新卷",
-    "#prWs": "打印练习卷",
-    "#prNew": "换一题",
-    "#prA@placeholder": "你的答案",
-    "#prA@aria-label": "你的答案",
-    "#prChk": "核对答案",
-    "#pane-practice p.small": "答案写成小数或科学记数法，如 {=0.0025} 或 {=2.5e-3}（计算器上的 E 表示法：{=2.5E-3} 即 {=2.5×10⁻³}）。全角数字也可以。",
-    "#pane-quiz h2": "小测验",
-    "#quizNew": "换一套题",
-    "footer > span:first-child": "资料来源：国际计量局（BIPM），《国际单位制（SI）》第 9 版（2019 年），以及国际计量大会（CGPM）2022 年通过的词头。"
+    equivalences: ["{=1 mL = 1 cm³}", "{=1 L = 1 dm³ = 1000 cm³}", "{=1 m³ = 1000 L}", "{=1 Å = 0.1 nm = 100 pm}", "{=1 µm = 1000 nm}", "{=1 t = 1000 kg = 1 Mg}（t 即吨）", "{=1 mL} 溶液中含 {=1 mmol} 溶质，则 <var>c</var> = {=1 mol/L}", "{=1 µg/mL = 1 mg/L}（稀水溶液中旧称 {=1 ppm}）"],
+    practiceHeading: "换算练习",
+    sheetLabel: "练习卷编号 ",
+    sheetHint: "新卷",
+    printSheet: "打印练习卷",
+    newProblem: "换一题",
+    answerHint: "你的答案",
+    answerName: "你的答案",
+    check: "核对答案",
+    answerNote: "答案写成小数或科学记数法，如 {=0.0025} 或 {=2.5e-3}（计算器上的 E 表示法：{=2.5E-3} 即 {=2.5×10⁻³}）。全角数字也可以。",
+    quizHeading: "小测验",
+    quizNew: "换一套题",
+    source: "资料来源：国际计量局（BIPM），《国际单位制（SI）》第 9 版（2019 年），以及国际计量大会（CGPM）2022 年通过的词头。"
   },
   pfx: ["昆", "容", "尧", "泽", "艾", "拍", "太", "吉", "兆", "千", "百", "十", "",
     "分", "厘", "毫", "微", "纳", "皮", "飞", "阿", "仄", "幺", "柔", "亏"],
   head: ["词头名称", "符号", "因数", "小数形式", "中文数词", "化学中的用法"],
   noPrefix: "（无词头）",
   adopted: "国际计量大会（CGPM）2022 年通过",
-  // 万 (10⁴) and 亿 (10⁸) count the large numbers; 兆 is no number word here (see the note).
   words: {
-    30: "无通用数词", 27: "无通用数词", 24: "无通用数词", 21: "无通用数词", 18: "一百亿亿（少用）",
-    15: "一千万亿（少用）", 12: "一万亿", 9: "十亿", 6: "一百万", 3: "一千", 2: "一百", 1: "十",
-    0: "一",
-    "-1": "十分之一", "-2": "百分之一", "-3": "千分之一", "-6": "百万分之一", "-9": "十亿分之一",
-    "-12": "万亿分之一", "-15": "千万亿分之一（少用）", "-18": "百亿亿分之一（少用）", "-21": "无通用数词",
-    "-24": "无通用数词", "-27": "无通用数词", "-30": "无通用数词"
+    unnamed: "无通用数词", 18: "一百亿亿（少用）", 15: "一千万亿（少用）", 12: "一万亿", 9: "十亿", 6: "一百万", 3: "一千", 2: "一百",
+    1: "十", 0: "一", "-1": "十分之一", "-2": "百分之一", "-3": "千分之一", "-6": "百万分之一", "-9": "十亿分之一",
+    "-12": "万亿分之一", "-15": "千万亿分之一（少用）", "-18": "百亿亿分之一（少用）"
   },
   use: {
     "k": "千克（{@kg}）、千焦（{@kJ}）、千帕（{@kPa}）",
@@ -117,15 +107,12 @@ TEXTS.zh = {
     "P": "拍克（{@Pg}），用于气候科学中的碳量"
   },
   units: { m: "米", g: "克", L: "升", mol: "摩尔", s: "秒", J: "焦耳", Pa: "帕斯卡", M: "摩尔每升", Hz: "赫兹", W: "瓦特" },
-  none: "（无词头）",
   pfxOpt: (s, name) => `${name}（${s}）`,
   unitOpt: (s, name) => `${name}（${s}）`,
   enter: "请输入一个数。",
   same: r => `${r}：词头相同，不必换算。`,
-  // A unit without a prefix is its own factor: only the prefixed unit's is said.
   both: (x, y, fs, ts) => !fs ? `${y}。` : !ts ? `${x}。` : `${x}，${y}。`,
   raised: (n, x) => `${+n === 2 ? "面积单位是长度单位的平方" : "体积单位是长度单位的立方"}，所以两个词头因数之比也要${+n === 2 ? "平方" : "立方"}：${x}。`,
-  // Squared or cubed: the difference first, then the power it is raised to.
   change: (x, d, p, m, { n, diff, times }) => `指数之差：${+n === 1 ? x : `${diff}，${+n === 2 ? "平方" : "立方"}后为 ${times}`}，所以${d > 0 ? "乘以" : "除以"} ${p}（小数点向${d > 0 ? "右" : "左"}移动 ${m} 位）。`,
   answer: r => `答案：${r}。`,
   convert: (q, u) => `将 <b>${q}</b> 换算成 <b>${u}</b>。`,
@@ -141,7 +128,7 @@ TEXTS.zh = {
   wsTitle: "SI 词头换算练习卷",
   wsNo: n => `编号 ${n}`,
   wsName: ["班级", "姓名", "学号", "得分"],
-  // The answers' form under the instruction, as test papers print it.
+  wsWide: 1,
   wsDo: "将下列各量换算成所给的单位，把答案写在单位前的横线上。答案写成小数或科学记数法，如 {=0.0025} 或 {=2.5×10⁻³}。",
   wsHint: "",
   wsKey: n => `答案 · 编号 ${n}`,
@@ -156,7 +143,6 @@ TEXTS.zh = {
   mu: "（希腊字母，无法输入时才临时写作 u）",
   caseM: "词头符号区分大小写：m 是毫（{=10⁻³}），M 是兆（{=10⁶}）。",
   w3: ({ facts, up, d, n }) => `${facts.join("，")}，所以${d < 0 ? "除以" : "乘以"} ${up}，结果保留 ${n} 位有效数字。`,
-  q3: q => `${q}`,
   q4: q => `${q} 等于<span aria-hidden="true">（　　）</span><span class="sr">多少</span>`,
   progress: (i, n, s) => `第 ${i} 题（共 ${n} 题）　得分：${s}`,
   next: "下一题 →",
@@ -170,7 +156,6 @@ TEXTS.zh = {
   retry: n => +n === 1 ? "重做这道错题" : `重做 ${n} 道错题`,
   base: "无词头",
   mark: {},
-  // The base row's symbol cell, which a dash would make a twin of 一.
   noSym: "（无）",
   sep: "：", join: "。"
 };

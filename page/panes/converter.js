@@ -1,6 +1,5 @@
   // Converter
   const BASES = ["m", "g", "L", "mol", "s", "J", "Pa", "M", "Hz", "W"];
-  // The lists in the language shown, each keeping its choice.
   const fillLists = () => {
     const opt = PFX.map((p, i) =>
       `<option value="${i}"${p[2] === 0 ? " selected" : ""}>${p[1] ? L.pfxOpt(symbolOf(p[1]), L.pfx[i]) : L.none}</option>`).join("");
@@ -12,7 +11,6 @@
       if (was) box.value = was;
     }
   };
-  // The converter's first line, as a function of the mode it is written in: what update says.
   let LINE = () => "";
   const conv = () => {
     const v = readNum($("#cV").value);
@@ -26,7 +24,6 @@
     // Where a language says so, a value or result beyond the doubles is refused, not shown as ∞.
     if (L.big && !Number.isFinite(v * p10((f[2] - t[2]) * n))) return refused(() => text(L.big));
     if (b !== "m" && n > 1) {
-      // Powers are metre's only.
       $("#cP").value = "1";
       conv();
       return;
@@ -44,11 +41,12 @@
     const by = m === 1 && N.ten ? int(10) : pow(m);
     const ten = e => (e === 1 && N.ten ? int(10) : pow(e));
     const factor = p => formula(qty(int(1), p[1], b), "=", qty(ten(p[2]), "", b));
-    // Only the result line is announced; the steps are there to be read.
     LINE = () => formula(u(f, value(v)), "=", u(t, value(r)));
     let h = `<div class="res">${LINE()}</div><ol class="steps">` +
       `<li>${L.both(factor(f), factor(t), symbolOf(f[1]), symbolOf(t[1]))}</li>`;
-    if (n > 1) h += `<li>${L.raised(int(n), formula("(", ten(f[2] - t[2]), ")" + sup(n), "=", pow(d)))}</li>`;
+    // (No bracket around a bare 10: 10³.)
+    const raisedBy = f[2] - t[2] === 1 && N.ten ? pow(d) : formula("(", ten(f[2] - t[2]), ")" + sup(n), "=", pow(d));
+    if (n > 1) h += `<li>${L.raised(int(n), raisedBy)}</li>`;
     // The difference, and its pieces for a language that words it otherwise.
     const diff = formula(int(f[2]), "−", ...bracket(int(t[2])), "=", int(f[2] - t[2]));
     const pieces = { n: int(n), from: int(f[2]), to: int(t[2]), e: int(f[2] - t[2]), diff, east: NU === "arab",
@@ -58,7 +56,6 @@
       `<li>${L.answer(u(t, value(r)))}</li></ol>` + (n === 3 && L.litres ? `<p class="muted">${text(L.litres)}</p>` : "");
     out.innerHTML = h;
   };
-  // A change by the user: its result line said, even when as the last.
   const update = () => {
     conv();
     say(LINE);

@@ -1,10 +1,8 @@
-  // Metric ladder
-  // The ladder's steps by name and power; Eastern digits raised as the diagram can (no superscript
-  // Eastern digit exists).
+  // Metric ladder. Eastern digits raised as the diagram can (no superscript Eastern digit exists).
   const ladderNames = () => {
     const k = PFX.findIndex(p => p[1] === "k");
     const names = [0, 1, 2, 3, 4, 5, 6].map(j => L.pfx[k + j] || L.base);
-    // Each step's symbol in the language's script (к, г, да), the base unit's step a text of its own.
+    // Each step's symbol in the language's script (к, г, да).
     const symbols = [0, 1, 2, 3, 4, 5, 6].map(j => PFX[k + j][1] && symbolOf(PFX[k + j][1]));
     $$('.ladder text[font-size="16"]').forEach((t, j) => symbols[j] && (t.textContent = symbols[j]));
     $$(".rungs li b").forEach((b, j) => symbols[j] && (b.textContent = symbols[j]));

@@ -16,11 +16,9 @@
     if (N.avoid?.includes(symbolOf(f[1]) + baseOf(b)) || N.avoid?.includes(symbolOf(t[1]) + baseOf(b))) return drawP(pick);
     return { v, f, t, b, ans: v * p10(f[2] - t[2]) };
   };
-  // The problem: its quantity, and the unit to convert to, alone.
   const given = P => qty(written(String(P.v)), P.f[1], P.b);
   // (The unit to convert to in the form the language's sentence puts it: Russian «в миллиметры».)
   const question = P => L.convert(given(P), unit(P.t[1], P.b, 1, N.into));
-  // The right answer and why.
   const solution = P => {
     const d = P.f[2] - P.t[2], int = x => written(String(x));
     return L.why(formula(given(P), "=", qty(value(P.ans), P.t[1], P.b)), int(P.f[2]), int(P.t[2]), int(d),
@@ -34,7 +32,6 @@
     TYPED.delete($("#prA"));
     $("#prA").focus();
   };
-  // The feedback, as a function of the mode it is written in: what a check says.
   const refused = () => PRfb === "err" || PRfb === "unit" || Array.isArray(PRfb) || Boolean(PRfb?.why);
   const feedback = () => (refused() ? refusal(PRfb === "err" ? null : PRfb, L.typeNum)
     : `<b>${PRfb === "okt" ? L.right : L.wrong}</b>${stop()}${solution(PR)}`);
@@ -46,6 +43,5 @@
     const x = readNum($("#prA").value);
     PRfb = typeof x !== "number" ? x : Number.isNaN(x) ? "err" : Math.abs(x - PR.ans) <= Math.abs(PR.ans) * 1e-9 ? "okt" : "badt";
     showP();
-    // Every check is heard.
     say(feedback);
   };

@@ -10,9 +10,8 @@
     ["1 m²", "10⁴ cm²", []], ["1 mL", "10⁻³ L", ["1 cm³"]], ["1 kg", "10³ g", []],
     ["1 nm", "10 Å", []], ["1 pm", "10⁻² Å", []]
   ];
-  // A question's record: the seed's texts as drawn (q, o, a, why), which the page compares and MP
-  // gives; its makers (MAKE) write it in the language shown and in any mode: its words, and each
-  // option by a function, the answer one of them.
+  // A question's record: the seed's texts (q, o, a, why), which the page compares and MP gives; its
+  // makers (MAKE) write it in the language shown.
   const MAKE = new WeakMap();
   const record = (words, answer, wrong) => {
     const rec = {};
@@ -29,7 +28,6 @@
       return "";
     });
   };
-  // A record's texts written in the mode in force.
   const worded = rec => MAKE.get(rec).words().map(String);
   const option = (rec, k) => String(MAKE.get(rec).opts[k]());
   const right = rec => String(MAKE.get(rec).answer());
@@ -37,22 +35,19 @@
   const q1 = () => {
     const p = rnd(named);
     const wrong = shuf(named.filter(r => r !== p).map(r => () => pow(r[2]))).slice(0, 3);
-    // "kilo = 10³", or as the language words it.
-    const why = () => (L.w1 ? L.w1(name(p), pow(p[2]), symbolOf(p[1])) : `${name(p)} ${sign("=")} ${pow(p[2])}`);
-    return record(() => [L.q1(name(p), symbolOf(p[1])), `${why()}${L.stop}`], () => pow(p[2]), wrong);
+    const why = () => (L.w1 ? L.w1(name(p), pow(p[2]), lettered(symbolOf(p[1]))) : `${name(p)} ${sign("=")} ${pow(p[2])}`);
+    return record(() => [L.q1(name(p), lettered(symbolOf(p[1]))), `${why()}${L.stop}`], () => pow(p[2]), wrong);
   };
   const q2 = () => {
     const p = rnd(named);
-    const wrong = shuf(named.filter(r => r !== p).map(r => () => symbolOf(r[1]))).slice(0, 3);
+    const wrong = shuf(named.filter(r => r !== p).map(r => () => lettered(symbolOf(r[1])))).slice(0, 3);
     return record(() => [L.q2(name(p)),
-      `${L.w2(name(p), symbolOf(p[1]))}${p[1] === "µ" ? text(L.mu) : ""}${L.stop}${/[mM]/.test(p[1]) ? text(L.caseM) : ""}`], () => symbolOf(p[1]), wrong);
+      `${L.w2(name(p), lettered(symbolOf(p[1])))}${p[1] === "µ" ? text(L.mu) : ""}${L.stop}${/[mM]/.test(p[1]) ? text(L.caseM) : ""}`], () => lettered(symbolOf(p[1])), wrong);
   };
   const sfc = v => Math.max(1, v.replace("-", "").replace(".", "").replace(/^0+/, "").length);
-  // x written with n significant figures: its parts, and as the seed writes them.
   const fsfParts = (x, n) => {
     const e = Math.floor(Math.log10(Math.abs(x)) + 1e-12);
-    // toFixed rounds the exact value.
-    // A whole number ending in 0 would not show its figures ("50" for two): the scientific form.
+    // A whole number ending in 0 would hide its figures ("50" for two): the scientific form.
     if (e >= n || e < -4 || (e === n - 1 && x.toFixed(0).endsWith("0"))) return parts("", (x / p10(e)).toFixed(n - 1), e);
     return parts("", x.toFixed(Math.max(0, n - 1 - e)));
   };
@@ -61,8 +56,8 @@
     const [v, f, t, b] = rnd(pairs);
     const n = sfc(v), x = Number(v);
     const ef = PFX.find(p => p[1] === f)[2], et = PFX.find(p => p[1] === t)[2], d = ef - et;
-    // Options by the power of ten they shift the value by, each once as fsf writes it: the
-    // answer, the reverse direction's value, two near misses.
+    // Options by the power of ten they shift the value by: the answer, the reverse direction's, two
+    // near misses.
     const near = shuf([1, 2, 3, -1, -2, -3].map(k => d + k)), seen = new Set();
     const opts = [d, et - ef, ...near].filter(k => !seen.has(fsf(x * p10(k), n)) && seen.add(fsf(x * p10(k), n))).slice(0, 4)
       .map(k => () => number(fsfParts(x * p10(k), n)));
@@ -72,7 +67,7 @@
     const shown = () => (N.chars ? written(v) : number(fsfParts(x, n)));
     return record(() => {
       const fx = factor(f, ef), fy = factor(t, et);
-      // (The prompt, and its pieces for a language that asks it in words: "2.5 km は何 mm ですか。")
+      // (And its pieces, for a language that asks in words: "2.5 km は何 mm ですか。")
       return [L.q3(formula(qty(shown(), f, b), "=", "?", " ", unit(t, b, 1, N.blank?.[2])), qty(shown(), f, b), unit(t, b)),
         L.w3({ x: fx, y: fy, facts: [f && fx, t && fy].filter(Boolean), p: pow(d), up: pow(Math.abs(d)), d: written(String(d)), n: whole(n) })];
     }, opts[0], opts.slice(1));
@@ -81,7 +76,7 @@
     const [q, a, alsoTrue] = rnd(T);
     // Never the question's own quantity: "1 mL equals… 1 mL" is true.
     const pool = T.filter(r => r[1] !== a && !alsoTrue.includes(r[1]) && r[0] !== q && r[1] !== q).map(r => r[1]);
-    // (Where a language ends the sentence on a word, its own explanation: "… होता है।")
+    // (A language's own sentence for it: "… होता है।")
     const why = () => (L.w4 ? L.w4(quantity(`${q} = ${a}`)) : `${quantity(`${q} = ${a}`)}${L.stop}`);
     return record(() => [L.q4(quantity(q)), why()], () => quantity(a),
       shuf(pool).slice(0, 3).map(o => () => quantity(o)));
@@ -91,7 +86,6 @@
   const QG = [q1, q2, q3, q4];
   // miss: questions missed; chose: the answers given; picked: the option on screen, or -1.
   let QZ = [], qi = 0, sc = 0, miss = [], chose = [], picked = -1;
-  // Focus moves on; after a pointer click without scrolling or a ring.
   const moveFocus = (el, e) => el.focus({ preventScroll: e.detail > 0 });
   // To the question, its progress said, or to the score; the caret too, where Orca reads from.
   const progress = () => L.progress(whole(qi + 1), whole(QZ.length), whole(sc));
@@ -102,7 +96,6 @@
     getSelection().collapse(line ? line.firstChild : body, 0);
     if (line) say(progress);
   };
-  // A quiz of these questions, its review held back until the score.
   const begin = list => {
     QZ = list;
     qi = 0;
@@ -120,17 +113,14 @@
     for (let k = 0; k < 12; k++) made.push(QG[k % 4]());
     begin(shuf(made));
   };
-  // New quiz, from the title row or the score screen.
   const restart = e => {
     newQuiz();
     focusQ(e);
   };
-  // A retried question's options in another order.
   const reorder = o => {
     const n = shuf(o);
     return n.every((x, k) => x === o[k]) ? [...n.slice(1), n[0]] : n;
   };
-  // The missed questions again, as a quiz.
   const retry = e => {
     begin(miss.map(rec => {
       const again = {}, make = MAKE.get(rec);
@@ -161,7 +151,6 @@
     }
     rev.classList.remove("held");
   };
-  // Feedback and progress are said; what takes the focus is read.
   const showQ = () => {
     const body = $("#quizBody");
     if (qi >= QZ.length) {
@@ -187,12 +176,10 @@
       });
     });
   };
-  // The verdict on the question on screen, and why.
   const verdict = () => {
     const rec = QZ[qi], ok = rec.o[picked] === rec.a;
     return `<b>${ok ? L.right : L.wrong}</b>${stop()}${worded(rec)[1]}`;
   };
-  // The question on screen as answered.
   const judged = () => {
     const body = $("#quizBody"), rec = QZ[qi], ok = rec.o[picked] === rec.a;
     $$(".qo", body).forEach((b, k) => {

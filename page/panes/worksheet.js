@@ -8,13 +8,16 @@
     }
     return list;
   };
-  // Printed only: glyphs, no words for screen readers.
   const sheetHtml = n => as("glyph", () => {
     const list = sheet(n), no = (i, h) => `<li><span>${whole(i + 1)}.</span> ${h}</li>`, id = whole(n);
     return `<section class="wsp"><div class="wshead"><h2>${L.wsTitle}</h2>` +
       `<p>${L.wsNo(id)}</p></div>` +
-      // (A field's line after its label, or where the label puts it: Japan's ＿年＿組.)
-      `<p class="wsname">${L.wsName.map(w => (w.includes("＿") ? w.replace("＿", '<span class="wsline"></span>') : `${w} <span class="wsline"></span>`)).join(" ")} ${text(L.wsScore ?? "/ 12")}</p>` +
+      // (A field's line after its label, or where the label puts it: Japan's ＿年＿組; the name's the
+      // longest.)
+      `<p class="wsname">${L.wsName.map((w, i) => {
+        const line = `<span class="wsline${i === (L.wsWide ?? 0) ? " wide" : ""}"></span>`;
+        return w.includes("＿") ? w.replace("＿", line) : `${w} ${line}`;
+      }).join(" ")} ${text(L.wsScore ?? "/ 12")}</p>` +
       `<p>${text(L.wsDo)}</p>` +
       `<ol>${list.map((P, i) => no(i, `<span>${L.wsItem?.(given(P), unit(P.t[1], P.b)) ?? question(P)}</span>` +
         `<span class="wsline"></span><span>${unit(P.t[1], P.b)}</span>`)).join("")}</ol>` +
@@ -23,8 +26,8 @@
       `<ol>${list.map((P, i) => no(i, `<span>${solution(P)}</span>`)).join("")}</ol>` +
       `<p>${L.wsAgain(id)}</p></section>`;
   });
-  // Prints the sheet the box names, or a new one. print() returns when its dialog closes, unless
-  // the browser said beforeprint: then afterprint is waited for.
+  // print() returns when its dialog closes, unless the browser said beforeprint: then afterprint is
+  // waited for.
   const printSheet = () => {
     const box = $("#prSh"), typed = typedIn(box.value).trim();
     if (!/^\d{0,6}$/.test(typed)) {

@@ -32,15 +32,20 @@ export const MARKUP_ONLY = PAGE_TEXT.replace(/<script>[\s\S]*?<\/script>/g, '');
 // The page's data script run on its own, without a browser, and each other language's block: the
 // prefix catalogue and every language's texts.
 export const pageData = () => vm.runInNewContext([PAGE_TEXT.match(/<script>([\s\S]*?)<\/script>/)[1],
-  ...[...PAGE_TEXT.matchAll(/<script type="text\/x-mp-texts"[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]), '({ PFX, TEXTS })'].join(';\n'));
+  ...[...PAGE_TEXT.matchAll(/<script type="text\/x-mp-texts"[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]), '({ PFX, PLACES, TEXTS })'].join(';\n'));
 // Digits written in groups of three from 3 + `group` digits (CLDR's minimum grouping digits), apart
 // by U+202F, as a language's notation `t.notation` has it.
 export const grouped = (t, d) => (t.notation.group === null || d.length < 3 + t.notation.group ? d : d.replace(/\B(?=(\d{3})+$)/g, '\u202f'));
 // Every template of a language's table of texts filled with values of each kind the page gives it,
 // as the page writes them in that language: a negative with the minus sign, digits grouped, the
 // decimal comma (and the words the texts give for it, as the page gives them to its templates).
-// A language's texts with the words they give for the decimal comma, as the page gives its templates.
-export const withMarks = (lang) => ({ ...lang, marks: Object.fromEntries(Object.entries(lang.mark ?? {}).map(([k, w]) => [k, w[','] ?? w])) });
+// A language's texts as the page gives its templates: English's forms where it gives none (see
+// page/shell.js), with the words they give for the decimal comma.
+const FORMS = ['pfxOpt', 'unitOpt', 'q3', 'stop'];
+let EN;
+export const withForms = (lang) => ({ ...Object.fromEntries(FORMS.map((k) => [k, (EN ??= pageData().TEXTS.en)[k]])),
+  none: lang.noPrefix, base: lang.noPrefix, ...lang, alt: { pow: ` ${lang.notation.words.pow} `, ...lang.alt } });
+export const withMarks = (lang) => ({ ...withForms(lang), marks: Object.fromEntries(Object.entries(lang.mark ?? {}).map(([k, w]) => [k, w[','] ?? w])) });
 export function filledTemplates(lang) {
   const t = withMarks(lang), g = t.notation.gaps.times;
   const n = (v) => ({ valueOf: () => v, toString: () => String(v).replace('-', '\u2212') });

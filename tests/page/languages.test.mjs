@@ -224,7 +224,9 @@ inBrowsers('languages', (ctx) => {
           const sheet = readPages(await printPdf(page, ctx.engine, join(dir, 'worksheet.pdf'), 'A4')).map((p) => legible(p.text));
           assert.equal(sheet.length, 2, 'the worksheet on two sheets');
           assert.ok(holds(sheet[0], `${s.problems[11][0]} ${s.problems[11][1]}`), 'the worksheet\'s page 1');
-          assert.ok(holds(sheet[1], `${s.key[11][0]} ${s.key[11][1].replace(/\^/g, '')}`), 'the worksheet\'s page 2');
+          // (pdftotext sets raised digits in their line, or apart from it where a line is tall.)
+          const last = `${s.key[11][0]} ${s.key[11][1]}`;
+          assert.ok(holds(sheet[1], last.replace(/\^/g, '')) || holds(sheet[1], last.replace(/\^[−-]?[\d০-৯٠-٩]+/g, '')), 'the worksheet\'s page 2');
           await page.evaluate(() => { document.querySelector('#ws').remove(); MP.open('table'); });
           const table = readPages(await printPdf(page, ctx.engine, join(dir, 'table.pdf'), 'Letter'));
           assert.equal(table.length, 1, 'the table on one sheet');
@@ -751,9 +753,10 @@ inBrowsers('languages: every text', (ctx) => {
     async ({ page }) => {
       // Each fixed text of a language names elements of the page, one text for each, or a list
       // that begins again for the elements after it.
-      const fit = await page.evaluate((texts) => Object.entries(texts).map(([k, v]) =>
-        [k, document.querySelectorAll(k.split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || n % m !== 0),
-      pageData().TEXTS.es.page);
+      const { PLACES, TEXTS } = pageData();
+      const fit = await page.evaluate((texts, places) => Object.entries(texts).map(([k, v]) =>
+        [k, document.querySelectorAll(places[k].split('@')[0]).length, [].concat(v).length]).filter(([, n, m]) => n === 0 || n % m !== 0),
+      TEXTS.es.page, PLACES);
       assert.deepEqual(fit, []);
       const english = words(await page.evaluate(ENGLISH_TEXTS));
       const left = {};

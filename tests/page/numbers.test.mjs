@@ -90,6 +90,9 @@ const READ_HI = [...READ_INDIA, ['१.५', 1.5], ['२,५००', 2500], ['१
 const READ_BN = [...READ_INDIA, ['২.৫', 2.5], ['২।৫', 2.5], ['১,২৩,৪৫৬', 123456], ['২।৫এ৩', 2500], ['২.৫এক্স১০ঁ৩', 2500], ['২.৫০০', 2.5],
   ['২,৫', { comma: '2.5' }]];
 // Russian, typed in the Russian layout: Cyrillic е for e and х for ×, "*" (ru-design.md).
+// Where the point stands between thousands (Brazil, Indonesia): 25.000 a group, 2.500 asked.
+const READ_POINT_GROUPS = [['1.000.000', 1e6], ['2.500,5', 2500.5], ['25.000', 25000], ['6.000', 6000], ['−60.000', -60000],
+  ['2.500', ['2500', '2.5']], ['1.250', ['1250', '1.25']], ['2,500', 2.5], ['2.5', 2.5], ['25.000e3', 25e6], ['0.000', 0]];
 const READ_RU = [['2,5е-3', 0.0025], ['2,5Е3', 2500], ['2,5х10^3', 2500], ['2,5Х10^-3', 0.0025], ['2,5*10^3', 2500],
   ['1,500', 1.5], ['2.5е3', 2500], ['2,5 км', 'unit'], ['е3', NaN]];
 // Chinese reads as Mexico does, and what a Chinese input method types: full-width digits, letters
@@ -181,9 +184,9 @@ inBrowsers('numbers', (ctx) => {
     }
   });
 
-  pageTest(ctx, 'what a typed text reads as with a browser of Mexico or Switzerland, and in Chinese, Hindi and Bengali', { once: true, hash: '?lang=es#convert', languages: ['es-MX', 'de-CH'] },
+  pageTest(ctx, 'what a typed text reads as with a browser of Mexico or Switzerland, and in Chinese, Hindi, Bengali, Portuguese and Indonesian', { once: true, hash: '?lang=es#convert', languages: ['es-MX', 'de-CH'] },
     async ({ page }) => {
-      for (const [lang, cases] of [['es', READ_MX], ['de', READ_CH], ['zh', READ_ZH], ['hi', READ_HI], ['bn', READ_BN]]) {
+      for (const [lang, cases] of [['es', READ_MX], ['de', READ_CH], ['zh', READ_ZH], ['hi', READ_HI], ['bn', READ_BN], ['pt', READ_POINT_GROUPS], ['id', READ_POINT_GROUPS]]) {
         await switchTo(page, lang);
         const t = await textsFor(page, lang);
         for (const [typed, want] of cases) judge(await read(page, typed), want, t, `${lang}: ${typed}`);

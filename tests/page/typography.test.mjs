@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageData, filledTemplates, grouped, OTHER_LANGUAGES } from './harness.mjs';
 
-const { TEXTS } = pageData();
+const { PLACES, TEXTS } = pageData();
 const NNBSP = '\u202f';
 // Years are no quantities: their digits are never grouped.
 const YEARS = new Set(['2019', '2022']);
@@ -23,7 +23,7 @@ const textsOf = (t, drawn = false) => {
     // (Of the notation, its words: what it reads and its digits are no text.)
     else if (v && typeof v === 'object' && ![t.mark, t.regions, t.type, t.notation.read, t.notation.numbering, drawn && t.notation.say].includes(v)) Object.values(v).forEach(take);
   };
-  const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !k.includes('@aria-'))) : t.page;
+  const page = drawn ? Object.fromEntries(Object.entries(t.page ?? {}).filter(([k]) => !PLACES[k].includes('@aria-'))) : t.page;
   take(Object.fromEntries(Object.entries({ ...t, page }).filter(([, v]) => typeof v !== 'function')));
   if (t.own) take(t.own);
   out.push(...filledTemplates(t));

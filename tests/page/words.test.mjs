@@ -10,12 +10,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { pageData, filledTemplates, withMarks, OTHER_LANGUAGES } from './harness.mjs';
+import { pageData, filledTemplates, withMarks, withForms, OTHER_LANGUAGES } from './harness.mjs';
 
-const { PFX, TEXTS } = pageData();
+const { PFX, PLACES, TEXTS } = pageData();
 const OTHERS = OTHER_LANGUAGES;
 // What a language may give beyond English's entries (see page/lang/en.js).
-const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'points', 'w1', 'w4', 'letters', 'grades', 'wsItem', 'wsScore', 'noSym', 'sep', 'join'];
+const OPTIONAL = ['tag', 'match', 'type', 'regions', 'forms', 'count', 'comma', 'groups', 'points', 'w1', 'w4', 'letters', 'grades', 'wsItem', 'wsScore', 'wsWide', 'kana', 'myriad', 'noSym', 'sep', 'join'];
 // What every language's notation gives (page/lang/README.md), and its words.
 const NOTATION = ['gaps', 'group', 'mark', 'minus', 'plural', 'times', 'words'];
 const NOTATION_WORDS = ['area', 'equals', 'minus', 'pow', 'times'];
@@ -28,7 +28,7 @@ const cldr = (lang) => cldrFile('units', lang).units.long;
 test('every language gives every text the English gives, in the same form', () => {
   const en = TEXTS.en;
   for (const lang of OTHERS) {
-    const t = TEXTS[lang];
+    const t = withForms(TEXTS[lang]);
     assert.deepEqual(Object.keys(t).filter((k) => !OPTIONAL.includes(k)).sort(), [...Object.keys(en), 'page', 'alt', 'mark', 'amb', 'numberOnly', 'big', 'litres'].sort(), lang);
     assert.deepEqual(Object.keys(t.alt).filter((k) => !ALT_OPTIONAL.includes(k)).sort(), ['bad', 'cur', 'fin', 'ok', 'pow'], lang);
     for (const [k, v] of Object.entries(en)) {
@@ -42,9 +42,11 @@ test('every language gives every text the English gives, in the same form', () =
       // A worksheet's name line has the fields the language's schools print.
       if (Array.isArray(v) && k !== 'wsName') assert.equal(t[k].length, v.length, `${lang}.${k}`);
       // (A language may note the units the row without a prefix is used with, as Arabic does.)
-      if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(Object.keys(t[k]).filter((x) => !(k === 'use' && x === '')).sort(), Object.keys(v).sort(), `${lang}.${k}`);
+      // (Powers of ten no word names may share one: `unnamed`.)
+      const given = k === 'words' && t.words.unnamed ? Object.keys(v).filter((e) => !(e in t.words)).concat(Object.keys(t.words)) : Object.keys(t[k] ?? {});
+      if (k === 'words' || k === 'use' || k === 'units') assert.deepEqual(given.filter((x) => !(k === 'use' && x === '') && x !== 'unnamed').sort(), Object.keys(v).sort(), `${lang}.${k}`);
     }
-    assert.deepEqual(Object.keys(TEXTS.es.page), Object.keys(t.page), `${lang}: the same fixed texts`);
+    assert.deepEqual(Object.keys(PLACES), Object.keys(t.page), `${lang}: every fixed text, each where it stands`);
     const N = t.notation;
     assert.deepEqual(NOTATION.filter((k) => N[k] === undefined), [], `${lang}: its notation`);
     assert.deepEqual(NOTATION_WORDS.filter((k) => N.words[k] === undefined), [], `${lang}: its notation's words`);
@@ -154,6 +156,8 @@ test('digit grouping, the singular and squared and cubed units are CLDR\'s for t
 // A number's words compared without the article ICU puts before it ("un millón", "eine Milliarde",
 // "eintausend"), its soft hyphens and its case: the table names the power, the way a textbook's
 // table of prefixes does.
+// A power's word in a language's table, or the one it gives powers that have none.
+const wordOf = (lang, e) => TEXTS[lang].words[e] ?? TEXTS[lang].words.unnamed;
 const bare = (s) => s.replace(/\u00ad/g, '').toLowerCase().replace(/^(un|una|eine|ein|um|один|одна|एक) /, '').replace(/^ein(?=hundert|tausend)/, '');
 
 // ICU's Chinese goes on with 一兆 for 10¹² (and 京 for 10¹⁶), the old myriad words that Taiwan and
@@ -171,7 +175,7 @@ print(json.dumps(out))`;
   const icu = JSON.parse(execFileSync('/usr/bin/python3', ['-c', py], { encoding: 'utf8' }));
   for (const lang of OTHERS) {
     for (const [e, words] of Object.entries(icu[lang])) {
-      assert.equal(bare(TEXTS[lang].words[e]), bare(words), `${lang} 10^${e}`);
+      assert.equal(bare(wordOf(lang, e)), bare(words), `${lang} 10^${e}`);
     }
   }
 });
@@ -279,9 +283,12 @@ const EGYPT = { pfx: { G: 'جيجا', M: 'ميجا', m: 'مللي' }, units: { g
 
 test('larger numbers and the fractions follow the long scale, or the myriads in Chinese', () => {
   for (const lang of OTHERS) {
-    for (const [e, word] of Object.entries(LONG_SCALE[lang])) assert.equal(TEXTS[lang].words[e], word, `${lang} 10^${e}`);
-    // Every power in the table has its word, and the column's heading names the scale.
-    assert.deepEqual(Object.keys(TEXTS[lang].words).sort(), Object.keys(TEXTS.en.words).sort(), lang);
+    for (const [e, word] of Object.entries(LONG_SCALE[lang])) assert.equal(wordOf(lang, e), word, `${lang} 10^${e}`);
+    // Every power in the table has its word (or the one for powers with none), and no other; the
+    // column's heading names the scale.
+    const { unnamed, ...named } = TEXTS[lang].words;
+    assert.deepEqual(Object.keys(named).filter((e) => !(e in TEXTS.en.words)), [], lang);
+    if (!unnamed) assert.deepEqual(Object.keys(named).sort(), Object.keys(TEXTS.en.words).sort(), lang);
   }
   assert.match(TEXTS.es.head[4], /escala larga/);
   assert.match(TEXTS.fr.head[4], /échelle longue/);
