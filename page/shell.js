@@ -166,9 +166,9 @@
     const t = tableOf(code), reg = region(code);
     // (Where a language gives none: English's forms, its "no prefix" for the list and the ladder, its
     // word for a power.)
-    const own = ownWords(t, code);
-    L = code === "en" ? t : { ...Object.fromEntries(FORMS.map(k => [k, TEXTS.en[k]])), none: own.noPrefix, base: own.noPrefix,
-      ...own, alt: { pow: ` ${own.notation.words.pow} `, ...own.alt } };
+    const w = ownWords(t, code);
+    L = code === "en" ? t : { ...Object.fromEntries(FORMS.map(k => [k, TEXTS.en[k]])), none: w.noPrefix, base: w.noPrefix,
+      ...w, alt: { pow: ` ${w.notation.words.pow} `, ...w.alt } };
     N = L.notation;
     CODE = code;
     LAST.set(code, tagOf(code));
