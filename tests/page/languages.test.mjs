@@ -486,7 +486,7 @@ const SHARED = {
   bn: [],
   ru: [],
   pt: ['volume', 'base'],
-  id: ['petagram', 'kilogram', 'gram', 'plus', 'minus', 'volume'],
+  id: ['petagram', 'kilogram', 'gram', 'plus', 'minus', 'volume', 'laser'],
   ja: [],
   de: ['quiz', 'browser', 'symbol', 'name', 'minus', 'plus', 'also', 'tonne', 'millimolar', 'exponent',
     'million', 'billion', 'trillion', 'quadrillion', 'quintillion'],
@@ -698,7 +698,7 @@ inBrowsers('languages: Arabic in Morocco', (ctx) => {
       await showSheet(page);
       const { faults, formulas } = await page.evaluate(`(${FORMULA_ORDER})('.pane, #wsShown')`);
       assert.deepEqual(faults, []);
-      for (const f of ['0,0025', '2,5e-3', '1mmol/mL=1mol/L=1M', '1t=1000kg=1Mg', '1m³=(102cm)3=106cm³']) {
+      for (const f of ['0,0025', '2,5e-3', '1mmol/mL=1mol/L=1M', '1t=1000kg=1Mg', '1m3=(102cm)3=106cm3']) {
         assert.ok(formulas.includes(f), `${f} in ${formulas.join(' | ')}`);
       }
       // A student's own number drawn as typed, left to right, in a box aligned as the page; the

@@ -84,10 +84,11 @@ const READ_ES = [["2'5", 2.5], ["0'00034", 0.00034], ['2’5', 2.5]];
 const READ_INDIA = [
   ['1,00,000', 100000], ['10,00,000', 1e6], ['12,34,567', 1234567], ['1,000', 1000], ['1,000,000', 1e6], ['2,500.5', 2500.5],
   ['1.000', 1], ['2.500', 2.5], ['2.5*10^3', 2500], ['2।5', 2.5], ['−2.5', -2.5],
-  ['2,5', { comma: '2.5' }], ['0,5', { comma: '0.5' }], ['1,0000', 'groups'], ['10,000,00', 'groups'], ['12,34', { comma: '12.34' }], ['1.000.000', NaN],
+  ['2,5', { comma: '2.5' }], ['0,5', { comma: '0.5' }], ['1,0000', 'groups'], ['10,000,00', 'groups'], ['12,34', { comma: '12.34' }],
 ];
-const READ_HI = [...READ_INDIA, ['१.५', 1.5], ['२,५००', 2500], ['१,००,०००', 100000]];
-const READ_BN = [...READ_INDIA, ['২.৫', 2.5], ['২।৫', 2.5], ['১,২৩,৪৫৬', 123456], ['২।৫এ৩', 2500], ['২.৫এক্স১০ঁ৩', 2500], ['২.৫০০', 2.5],
+// (Points between groups: Hindi says why.)
+const READ_HI = [...READ_INDIA, ['1.000.000', 'points'], ['१.५', 1.5], ['२,५००', 2500], ['१,००,०००', 100000]];
+const READ_BN = [...READ_INDIA, ['1.000.000', NaN], ['২.৫', 2.5], ['২।৫', 2.5], ['১,২৩,৪৫৬', 123456], ['২।৫এ৩', 2500], ['২.৫এক্স১০ঁ৩', 2500], ['২.৫০০', 2.5],
   ['২,৫', { comma: '2.5' }]];
 // Russian, typed in the Russian layout: Cyrillic е for e and х for ×, "*" (ru-design.md).
 // Where the point stands between thousands (Brazil, Indonesia): 25.000 a group, 2.500 asked.
@@ -133,7 +134,8 @@ const read = (page, text) => page.evaluate((t) => {
   for (const sr of out.querySelectorAll('.sr')) sr.remove();
   if (out.className === 'err') return { refused: out.textContent };
   for (const s of out.querySelectorAll('sup')) s.textContent = `e${s.textContent}`;
-  return { shown: out.textContent.split(/\s(?=km|км)/)[0] };
+  // (The number before the unit, after the words a language puts first: «Приставки одинаковые…: 2,5 км».)
+  return { shown: out.textContent.split(/\s(?=km|км)/)[0].replace(/^.*[:：]\s*/, '') };
 }, text).then((r) => ({ refused: r.refused && unmarked(r.refused), shown: r.shown && unmarked(r.shown) }));
 // The number a result line shows.
 const value = (shown) => Number(shown.replace(/\s?[×·]\s?10/, '').replace(/\u2212/g, '-')
@@ -149,7 +151,7 @@ const switchTo = (page, lang) => page.evaluate((l) => {
 // (commas between no groups, refused as the language says) or { comma } (a comma for the point,
 // refused with the reading the point gives).
 const judge = (got, want, t, note) => {
-  if (want === 'groups') assert.equal(western(got.refused ?? ''), t.groups, note);
+  if (want === 'groups' || want === 'points') assert.equal(western(got.refused ?? ''), t[want], note);
   else if (want?.comma) assert.ok(got.refused && western(got.refused).includes(want.comma) && got.refused !== t.enter, `${note}: ${got.refused ?? got.shown}`);
   else if (Array.isArray(want)) {
     // Refused with both readings, as the page writes them.
@@ -160,7 +162,7 @@ const judge = (got, want, t, note) => {
   else if (Number.isNaN(want)) assert.equal(got.refused?.replace(/(?<=\d),(?=\d)/g, '.'), t.enter, note);
   else assert.equal(value(western(got.shown ?? '')), want, `${note} reads as ${got.shown ?? got.refused}`);
 };
-const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, groups: TEXTS[x].groups, notation: TEXTS[x].notation }), l)
+const textsFor = (page, l) => page.evaluate((x) => ({ enter: TEXTS[x].enter, numberOnly: TEXTS[x].numberOnly, groups: TEXTS[x].groups, points: TEXTS[x].points, notation: TEXTS[x].notation }), l)
   .then((t) => ({ ...t, enter: asWritten(t.enter), numberOnly: asWritten(t.numberOnly ?? ''), groups: t.groups }));
 
 inBrowsers('numbers', (ctx) => {
