@@ -33,9 +33,12 @@ const dir = mkdtempSync(join(tmpdir(), 'mp-bench-'));
 const html = readFileSync(PAGE, 'utf8');
 const pageUrl = pathToFileURL(join(dir, 'page.html')).href;
 const bareUrl = pathToFileURL(join(dir, 'bare.html')).href;
+const englishUrl = pathToFileURL(join(dir, 'english.html')).href;
 writeFileSync(join(dir, 'page.html'), html);
 // The same document with its two scripts removed: what parsing and layout alone cost.
 writeFileSync(join(dir, 'bare.html'), html.replace(/<script>[\s\S]*?<\/script>\n?/g, ''));
+// The page with English's texts alone: what the other languages' blocks cost a start-up in English.
+writeFileSync(join(dir, 'english.html'), html.replace(/<script type="text\/x-mp-texts"[\s\S]*?<\/script>\n?/g, ''));
 
 const size = statSync(PAGE).size;
 const LANGS = [...html.matchAll(/<script type="text\/x-mp-texts" id="lang-(\w+)"/g)].map((m) => m[1]);
@@ -141,17 +144,19 @@ for (const engine of (process.env.BROWSERS || 'chromium,firefox').split(',')) {
     }
     // In turn: the script-free document, the page in English, then in each other language, then
     // each language's script-free copy.
-    const urls = [bareUrl, pageUrl, ...LANGS.map((l) => `${pageUrl}?lang=${l}`), ...own];
+    const urls = [bareUrl, pageUrl, englishUrl, ...LANGS.map((l) => `${pageUrl}?lang=${l}`), ...own];
     const times = urls.map(() => []);
     for (let i = 0; i < RUNS; i++) {
       for (const [k, url] of urls.entries()) times[k].push(await startupMs(browser, url));
     }
-    const [bare, en, ...rest] = times.map((t) => [median(t.map((x) => x[0])), median(t.map((x) => x[1]))]);
+    const [bare, en, alone, ...rest] = times.map((t) => [median(t.map((x) => x[0])), median(t.map((x) => x[1]))]);
     const others = rest.slice(0, LANGS.length), bares = rest.slice(LANGS.length);
     const ratio = en[0] / bare[0], frame = en[1] / bare[1];
     rows.push({ name: 'start-up to the end of the script, page ÷ script-free document', engine, value: +ratio.toFixed(2), unit: '×', target: '≤ 1.5', met: ratio <= 1.5 });
     rows.push({ name: 'start-up to the first frame, page ÷ script-free document', engine, value: +frame.toFixed(2), unit: '×', target: '≤ 1.5', met: frame <= 1.5 });
     rows.push({ name: 'start-up to the first frame, page and script-free document', engine, value: `${en[1].toFixed(1)} / ${bare[1].toFixed(1)}`, unit: 'ms' });
+    const each = (en[1] - alone[1]) / LANGS.length;
+    rows.push({ name: `a language not shown: (the first frame in English − with English's texts alone) ÷ ${LANGS.length}`, engine, value: +each.toFixed(2), unit: 'ms', target: '≤ 0.5', met: each <= 0.5 });
     for (const [k, lang] of LANGS.entries()) {
       const r = others[k][1] / en[1];
       rows.push({ name: `start-up to the first frame with ?lang=${lang}, ÷ English`, engine, value: +r.toFixed(2), unit: '×', target: '≤ 1.1', met: r <= 1.1 });

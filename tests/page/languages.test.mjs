@@ -215,8 +215,9 @@ inBrowsers('languages', (ctx) => {
         try {
           await page.evaluate(() => document.body.append(window.__prints.at(-1)));
           // Firefox's PDFs lose the text of Chinese characters that a font draws in a form of the
-          // language's own (its glyphs have no character of their own): those are left out there.
-          const legible = (t) => unmarked(ctx.engine === 'firefox' ? plain(t).replace(/[\p{Script=Han}\ufffd]/gu, '') : plain(t)).replace(/[\u202a-\u202e]/g, '');
+          // language's own, and of Devanagari and Bengali conjuncts (glyphs with no character of
+          // their own): those scripts are left out there.
+          const legible = (t) => unmarked(ctx.engine === 'firefox' ? plain(t).replace(/[\p{Script=Han}\p{Script=Devanagari}\p{Script=Bengali}\ufffd]/gu, '') : plain(t)).replace(/[\u202a-\u202e]/g, '');
           // Right to left, pdftotext orders a line's left-to-right runs its own way: there, each
           // number and symbol of the line is looked for.
           const holds = (text, line) => (want.rtl ? unmarked(line).match(/[A-Za-z]+|\d+(?:\.\d+)?/g).every((r) => text.includes(r))
