@@ -68,6 +68,8 @@ ${family('system-ui', 'DejaVu Sans')}
 ${family('serif', 'DejaVu Serif')}
 ${family('monospace', 'DejaVu Sans Mono')}
 ${family('Arial', 'Liberation Sans')}
+<!-- A family the machine lacks (Inter, Segoe UI) is DejaVu Sans, never another script's font. -->
+<match target="pattern"><edit name="family" mode="append_last"><string>DejaVu Sans</string></edit></match>
 <match target="font">
 <edit name="antialias" mode="assign"><bool>true</bool></edit>
 <edit name="hinting" mode="assign"><bool>true</bool></edit>
